@@ -1,0 +1,42 @@
+#include "engine/render/material.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void require_name(std::string_view name, std::string_view known) {
+    if (name != known) throw std::invalid_argument("a material has no property " + std::string(name));
+}
+
+}  // namespace
+
+void Material::set_texture(std::string_view name, TexturePtr value) {
+    require_name(name, "_MainTex");
+    texture = std::move(value);
+}
+
+void Material::set_color(std::string_view name, Color value) {
+    require_name(name, "_Color");
+    color = value;
+}
+
+void Material::set_float(std::string_view name, float value) {
+    require_name(name, "_Cutoff");
+    cutoff = value;
+}
+
+TexturePtr Material::get_texture(std::string_view name) const {
+    require_name(name, "_MainTex");
+    return texture;
+}
+
+Color Material::get_color(std::string_view name) const {
+    require_name(name, "_Color");
+    return color;
+}
+
+float Material::get_float(std::string_view name) const {
+    require_name(name, "_Cutoff");
+    return cutoff;
+}
