@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/art/palette.h"
+
+// A colour argument that may be written as 0xRRGGBB or as a Color.
+struct Tint : Color {
+    constexpr Tint(unsigned hex = 0xFFFFFF) : Color(rgb(hex)) {}
+    constexpr Tint(Color color) : Color(color) {}
+
+    Tint towards(Tint other, float amount) const { return glm::mix(Color(*this), Color(other), amount); }
+    Tint paler(float amount) const { return lighter(*this, amount); }
+    Tint deeper(float amount) const { return richer(*this, amount); }
+};
