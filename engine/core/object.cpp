@@ -111,7 +111,7 @@ void Object::mark_activity() {
     bool active = shown_ && (!parent_ || parent_->active_);
     if (active == active_) return;
     active_ = active;
-    if (!active) ++times_hidden_;
+    ++(active ? times_shown_ : times_hidden_);
     for (auto& child : children_) child->mark_activity();
 }
 

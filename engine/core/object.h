@@ -62,7 +62,9 @@ public:
     Object& hide() { return set_active(false); }
     bool is_shown() const { return shown_; }    // its own switch
     bool is_active() const { return active_; }  // shown, and all its ancestors too
+    // How often it has stopped being active, and how often it has become so since it was made.
     unsigned times_hidden() const { return times_hidden_; }
+    unsigned times_shown() const { return times_shown_; }
 
     // Pose relative to the parent. Angles read back in 0 to 360. A value that is not finite is an engine error.
     Vec3 local_position() const { return position_; }
@@ -109,7 +111,7 @@ private:
     bool shown_ = true;
     bool active_ = true;
     bool doomed_ = false;
-    unsigned times_hidden_ = 0;
+    unsigned times_hidden_ = 0, times_shown_ = 0;
 
     Vec3 position_{0};
     Quat rotation_ = kNoRotation;
