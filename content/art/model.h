@@ -16,7 +16,7 @@
 // How a shape looks. A bare colour is a Finish too.
 struct Finish {
     Finish(Tint color = {}, float shine = .3f) : tint(color), gloss(shine) {}
-    Finish(unsigned hex) : Finish(Tint(hex)) {}
+    Finish(std::integral auto hex) : Finish(Tint(hex)) {}
     Finish(Color color) : Finish(Tint(color)) {}
     Finish(TexturePtr picture, float shine = .3f) : gloss(shine) { material.texture = std::move(picture); }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
+
 #include "content/art/palette.h"
 
 // A colour argument that may be written as 0xRRGGBB or as a Color.
 struct Tint : Color {
-    constexpr Tint(unsigned hex = 0xFFFFFF) : Color(rgb(hex)) {}
+    constexpr Tint() : Color(1) {}
+    constexpr Tint(std::integral auto hex) : Color(rgb(hex)) {}
     constexpr Tint(Color color) : Color(color) {}
 
     Tint towards(Tint other, float amount) const { return glm::mix(Color(*this), Color(other), amount); }
