@@ -1,6 +1,7 @@
 #include "host/gl_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,14 @@ constexpr glm::ivec2 kPreferredSize{1280, 720};
 
 // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool is_blind(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// A software rasteriser allocates and frees megabytes for every frame. If each lot goes back to the system, fetching it
+// again more than doubles the time a frame takes.
+void keep_freed_memory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+}
 
 glm::ivec2 opening_size() {
     SDL_Rect room;
@@ -43,6 +52,7 @@ SDL_Window* open_window(GlWindow::Kind kind) {
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+    keep_freed_memory();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event

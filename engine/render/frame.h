@@ -29,7 +29,6 @@ struct Draw {
     std::uint32_t index_count = 0;
     Lamp lamp;
     bool on_top = false;    // ignores depth
-    bool full_size = false;  // its texture is not shrunk enough to need mipmaps
     std::optional<ScissorRect> scissor;
 };
 

@@ -1,12 +1,14 @@
 #include "engine/render/material.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/core/diagnostics.h"
+#include "engine/render/newcomers.h"
 
 namespace {
 
 void require_name(std::string_view name, std::string_view known) {
-    if (name != known) throw std::invalid_argument("a material has no property " + std::string(name));
+    if (name != known) throw EngineError("a material has no property " + std::string(name));
 }
 
 }  // namespace
@@ -39,4 +41,10 @@ Color Material::get_color(std::string_view name) const {
 float Material::get_float(std::string_view name) const {
     require_name(name, "_Cutoff");
     return cutoff;
+}
+
+MaterialPtr make_material(Material material) {
+    auto shared = std::make_shared<Material>(std::move(material));
+    Newcomers<Material>::add(shared);
+    return shared;
 }

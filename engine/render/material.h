@@ -46,4 +46,4 @@ struct Material {
 };
 
 // make_material({.blend = Blend::Alpha, .color = rgb(0xC9803A, 0)})
-inline MaterialPtr make_material(Material material = {}) { return std::make_shared<Material>(std::move(material)); }
+MaterialPtr make_material(Material material = {});

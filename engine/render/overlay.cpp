@@ -4,18 +4,6 @@
 
 namespace {
 
-// Up to this many texels a pixel, plain filtering is both sharper and cheaper than mipmaps.
-constexpr float kMostTexelsPerPixel = 2.05f;
-
-bool is_full_size(const OverlayQuad& quad) {
-    if (!quad.texture) return true;
-    const auto fits = [&](int corner) {
-        const float texels = glm::length((quad.uvs[corner] - quad.uvs[0]) * quad.texture->size());
-        return texels <= kMostTexelsPerPixel * glm::distance(quad.corners[corner], quad.corners[0]);
-    };
-    return fits(1) && fits(3);
-}
-
 bool shows(const OverlayQuad& quad, Vec2 screen_size) {
     const auto& [a, b, c, d] = quad.corners;
     const ScissorRect window = quad.scissor.value_or(ScissorRect{{0, 0}, screen_size});
@@ -37,13 +25,10 @@ View overlay_view(const std::vector<OverlayQuad>& quads, Vec2 screen_size) {
                 .material = {.shading = Shading::Unlit, .blend = Blend::Alpha, .texture = quad.texture, .double_sided = true},
                 .first_index = static_cast<std::uint32_t>(view.indices.size()),
                 .on_top = true,
-                .full_size = true,
                 .scissor = quad.scissor,
             });
         }
-        Draw& draw = view.draws.back();
-        draw.full_size = draw.full_size && is_full_size(quad);
-        draw.index_count += 6;
+        view.draws.back().index_count += 6;
         for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) view.indices.push_back(view.vertices.size() + corner);
         for (int i = 0; i < 4; ++i) {
             view.vertices.push_back(

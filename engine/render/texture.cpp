@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-std::vector<std::weak_ptr<Texture>>& new_textures() {
-    static std::vector<std::weak_ptr<Texture>> textures;
-    return textures;
-}
-
-}  // namespace
+#include "engine/render/newcomers.h"
 
 TexturePtr Texture::make(Kind kind, int width, int height) {
     TexturePtr texture(new Texture(kind, std::max(width, 1), std::max(height, 1)));
-    auto& list = new_textures();
-    // With no renderer to take the list, this keeps it from growing for ever.
-    if (list.size() == list.capacity()) std::erase_if(list, [](const auto& entry) { return entry.expired(); });
-    list.push_back(texture);
+    Newcomers<Texture>::add(texture);
     return texture;
 }
 
@@ -45,5 +35,3 @@ void Texture::set_pixels(Pixels pixels) {
     live_pixels_ = std::move(pixels);
     ++revision_;
 }
-
-std::vector<std::weak_ptr<Texture>> Texture::take_new() { return std::exchange(new_textures(), {}); }

@@ -52,9 +52,7 @@ public:
     int height() const { return height_; }
     Vec2 size() const { return {width_, height_}; }
 
-    // Both are read when the texture is first drawn.
-    bool repeats = false;  // otherwise uvs outside 0 to 1 take the edge's colour
-    bool mipmaps = true;   // calms a painted picture or a portrait that is seen much smaller than it is
+    bool repeats = false;  // otherwise uvs outside 0 to 1 take the edge's colour; set it before the first draw
 
     // The picture of a painted or a live texture. A painted one is painted afresh on every call.
     Pixels pixels() const;
@@ -63,9 +61,6 @@ public:
     void set_pixels(Pixels pixels);
     // Counts the calls of `set_pixels`.
     unsigned revision() const { return revision_; }
-
-    // The textures still alive that were made since the last call, so that a renderer can get them ready early.
-    static std::vector<std::weak_ptr<Texture>> take_new();
 
 private:
     Texture(Kind kind, int width, int height) : kind_(kind), width_(width), height_(height) {}

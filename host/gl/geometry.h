@@ -18,8 +18,7 @@ public:
     void draw(std::uint32_t first_index, std::uint32_t index_count) const;
 
 private:
-    template <class VertexType>
-    void load(const std::vector<VertexType>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage);
+    void load(const std::vector<LooseVertex>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage);
 
     GLuint array_ = 0;
     GLuint buffers_[2] = {};

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr glm::ivec2 kRehearsalSize{8};
 // Shows where no camera clears the screen.
 constexpr Color kBareScreen = rgb(0x55C4FA);
 
@@ -17,7 +18,6 @@ void set_state(const Draw& draw) {
     const bool blended = draw.material.blend != Blend::Opaque;
     enable(GL_BLEND, blended);
     enable(GL_POLYGON_OFFSET_FILL, blended);
-    enable(GL_DEPTH_TEST, !draw.on_top);
     glDepthMask(!blended);
     enable(GL_CULL_FACE, !draw.material.double_sided);
     glFrontFace(is_mirrored(draw.matrix) ? GL_CCW : GL_CW);
@@ -29,13 +29,41 @@ void set_state(const Draw& draw) {
     }
 }
 
+TexturePtr white_texture() {
+    return Texture::painted(2, 2, [] { return Pixels{2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 255)}; });
+}
+
+// Drawing a triangle with a material is the only way to have a driver compile all that it needs for it.
+View rehearsal(const std::vector<Material>& materials) {
+    View view{.vertices = {{{{0, 0, 0}}}, {{{0, 1, 0}}}, {{{1, 0, 0}}}}, .indices = {0, 1, 2}};
+    for (Material material : materials) {
+        if (material.shading == Shading::Glass) material.blend = Blend::Alpha;
+        view.draws.push_back({.material = material, .index_count = 3});
+    }
+    return view;
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer() : white_(white_texture()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -2);  // what is blended wins over the solid surface it lies on
     glDisable(GL_DITHER);
+}
+
+void GlRenderer::prepare(const std::vector<Material>& materials) {
+    if (materials.empty()) return;
+    const Surface multisampled(kRehearsalSize, Surface::Kind::Multisampled);
+    draw_view(rehearsal(materials), multisampled);
+    multisampled.copy_to(Surface(kRehearsalSize, Surface::Kind::Flat));
+}
+
+void GlRenderer::prepare_usual_materials() {
+    const Material picture{.shading = Shading::Unlit, .blend = Blend::Alpha};
+    prepare({{}, {.texture = white_}, {.blend = Blend::Alpha}, {.shading = Shading::Matte}, {.shading = Shading::Glass}, picture});
+    draw_view(rehearsal({picture}), Surface(kRehearsalSize, Surface::Kind::WithDepth));
 }
 
 void GlRenderer::draw(const Frame& frame) {
@@ -52,18 +80,16 @@ GpuTexture& GlRenderer::ready(const TexturePtr& texture) {
     auto [copy, is_new] = textures_.obtain(texture);
     switch (texture->kind()) {
         case Texture::Kind::Painted:
-            if (!is_new) break;
-            copy.load(texture->pixels());
-            if (texture->mipmaps) copy.make_mipmaps();
+            if (is_new) copy.load(texture->pixels(), texture->repeats);
             break;
         case Texture::Kind::Portrait:
             if (is_new) draw_portrait(*texture, copy);
             break;
         case Texture::Kind::RenderTarget:
-            if (is_new) copy.make_surface(texture->size(), Surface::Kind::WithDepth);
+            if (is_new) copy.make_target(texture->size(), texture->repeats);
             break;
         case Texture::Kind::Live:
-            if (copy.version != texture->revision()) copy.load(texture->pixels());
+            if (copy.version != texture->revision()) copy.load(texture->pixels(), texture->repeats);
             copy.version = texture->revision();
             break;
     }
@@ -72,11 +98,9 @@ GpuTexture& GlRenderer::ready(const TexturePtr& texture) {
 
 void GlRenderer::draw_portrait(const Texture& texture, GpuTexture& copy) {
     const DrawStats frame_stats = stats_;  // a portrait is made once, like a painting, and is no part of the frame
-    const Surface& result = copy.make_surface(texture.size(), Surface::Kind::Flat);
     const Surface multisampled(texture.size(), Surface::Kind::Multisampled);
     draw_view(portrait_view(texture.compose_portrait(), texture.size().x / texture.size().y), multisampled);
-    multisampled.copy_to(result);
-    if (texture.mipmaps) copy.make_mipmaps();
+    copy.load(multisampled);
     stats_ = frame_stats;
 }
 
@@ -101,7 +125,7 @@ void GlRenderer::draw_screen_views(const Frame& frame) {
 void GlRenderer::draw_view(const View& view, const Surface& surface) {
     // Getting a portrait ready draws another view, so that comes before anything is bound.
     for (const Draw& draw : view.draws) {
-        if (draw.material.texture) ready(draw.material.texture);
+        ready(draw.material.texture ? draw.material.texture : white_);
         if (draw.material.mask) ready(draw.material.mask);
     }
     surface.bind();
@@ -115,12 +139,18 @@ void GlRenderer::draw_view(const View& view, const Surface& surface) {
     glDepthMask(GL_TRUE);
 }
 
+Vec2 GlRenderer::bind(const TexturePtr& texture, int unit) {
+    const GpuTexture& copy = ready(texture);
+    copy.bind(unit);
+    return copy.uv_scale();
+}
+
 void GlRenderer::issue(const Stage& stage, const Draw& draw) {
     const Material& material = draw.material;
     const ShaderFeatures features(material);
-    shaders_.try_emplace(features, features).first->second.use(stage, draw);
-    if (material.texture) ready(material.texture).bind(Shader::kPictureUnit, material.texture->repeats, draw.full_size);
-    if (material.mask) ready(material.mask).bind(Shader::kMaskUnit, material.mask->repeats, draw.full_size);
+    const Vec2 picture_scale = bind(material.texture ? material.texture : white_, Shader::kPictureUnit);
+    const Vec2 mask_scale = material.mask ? bind(material.mask, Shader::kMaskUnit) : Vec2(1);
+    shaders_.try_emplace(features, features).first->second.use(stage, draw, picture_scale, mask_scale);
     set_state(draw);
     if (draw.mesh) {
         auto [geometry, is_new] = meshes_.obtain(draw.mesh);

@@ -14,6 +14,12 @@ class GlRenderer {
 public:
     GlRenderer();
 
+    // Painting a texture or compiling a shader takes longer than a frame. These do it ahead of the first use.
+    void prepare(const TexturePtr& texture) { ready(texture); }
+    void prepare(const std::vector<Material>& materials);
+    // For the materials that turn up only in the middle of play.
+    void prepare_usual_materials();
+
     void draw(const Frame& frame);
     // The frame drawn last.
     const Surface& picture() const { return *picture_; }
@@ -25,11 +31,13 @@ private:
     void draw_into_texture(const View& view);
     void draw_screen_views(const Frame& frame);
     void draw_view(const View& view, const Surface& surface);
+    Vec2 bind(const TexturePtr& texture, int unit);
     void issue(const Stage& stage, const Draw& draw);
 
     GpuCache<const Mesh, Geometry> meshes_;
     GpuCache<Texture, GpuTexture> textures_;
     std::map<ShaderFeatures, Shader> shaders_;
+    TexturePtr white_;
     Geometry loose_geometry_;
     std::optional<Surface> multisampled_;
     std::optional<Surface> picture_;

@@ -15,20 +15,24 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     // Pixels that are missing or too few count as one transparent pixel.
-    void load(Pixels pixels);
-    // Makes the picture transparent and gives the surface that draws on it.
-    Surface& make_surface(glm::ivec2 size, Surface::Kind kind);
-    Surface* surface() { return surface_ ? &*surface_ : nullptr; }
-    void make_mipmaps();
-    void bind(int unit, bool repeats, bool full_size);
+    void load(Pixels pixels, bool repeats);
+    void load(const Surface& source);
+    // Makes the picture transparent and gives it a surface.
+    void make_target(glm::ivec2 size, bool repeats);
+    const Surface* surface() const { return surface_ ? &*surface_ : nullptr; }
+
+    void bind(int unit) const;
+    // Where the picture's top right corner is: it may be stored with a margin.
+    Vec2 uv_scale() const { return uv_scale_; }
 
     // Says which state of a changing texture the picture shows.
     std::optional<std::uint64_t> version;
 
 private:
+    void store(glm::ivec2 size, const void* rgba, bool repeats);
+    void make_mipmaps() const;
+
     GLuint id_ = 0;
-    bool has_mipmaps_ = false;
-    GLint filter_ = 0;
-    GLint wrap_ = 0;
+    Vec2 uv_scale_{1};
     std::optional<Surface> surface_;
 };

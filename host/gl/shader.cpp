@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr float kFrontmost = -0.999f;  // a depth just inside the near plane
+
 std::string preamble(ShaderFeatures features) {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
     const auto define = [&](const char* name, bool on) { text += std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
@@ -55,7 +57,7 @@ void set_matrix(GLint location, const Mat4& matrix) { glUniformMatrix4fv(locatio
 ShaderFeatures::ShaderFeatures(const Material& material)
     : shading(material.shading),
       blended(material.blend != Blend::Opaque),
-      textured(material.texture),
+      textured(material.texture || !(shading == Shading::Glass || (shading == Shading::Lit && !blended))),
       masked(material.mask),
       cutout(material.cutoff > 0) {}
 
@@ -77,12 +79,18 @@ Shader::Shader(ShaderFeatures features) : program_(link(features)) {
 
 Shader::~Shader() { glDeleteProgram(program_); }
 
-void Shader::use(const Stage& stage, const Draw& draw) const {
+void Shader::use(const Stage& stage, const Draw& draw, Vec2 picture_scale, Vec2 mask_scale) const {
     const Material& material = draw.material;
     glUseProgram(program_);
-    set_matrix(model_to_clip_, stage.world_to_clip * draw.matrix);
+    Mat4 model_to_clip = stage.world_to_clip * draw.matrix;
+    if (draw.on_top) {
+        for (int column = 0; column < 4; ++column) model_to_clip[column].z = kFrontmost * model_to_clip[column].w;
+    }
+    set_matrix(model_to_clip_, model_to_clip);
     glUniform4fv(tint_, 1, &material.color.r);
-    glUniform4f(tiling_and_offset_, material.tiling.x, material.tiling.y, material.offset.x, material.offset.y);
+    const Vec4 tiling_and_offset(material.tiling * picture_scale, material.offset * picture_scale);
+    glUniform4fv(tiling_and_offset_, 1, &tiling_and_offset.x);
+    glUniform2fv(mask_scale_, 1, &mask_scale.x);
     glUniform2f(white_and_gloss_, material.vertex_colors ? 0 : 1, material.gloss);
     glUniform2f(cutoff_and_cover_, material.cutoff, material.blend == Blend::Additive ? 0 : 1);
     if (material.shading == Shading::Unlit) return;

@@ -13,7 +13,7 @@ struct ShaderFeatures {
 
     Shading shading;
     bool blended;
-    bool textured;
+    bool textured;  // the rarer untextured materials read a white picture instead of having shaders of their own
     bool masked;
     bool cutout;
 };
@@ -38,7 +38,8 @@ public:
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
 
-    void use(const Stage& stage, const Draw& draw) const;
+    // The scales are the textures' `uv_scale`.
+    void use(const Stage& stage, const Draw& draw, Vec2 picture_scale, Vec2 mask_scale) const;
 
 private:
     GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
@@ -50,6 +51,7 @@ private:
     GLint normal_to_stage_ = uniform("normal_to_stage");
     GLint tint_ = uniform("tint");
     GLint tiling_and_offset_ = uniform("tiling_and_offset");
+    GLint mask_scale_ = uniform("mask_scale");
     GLint white_and_gloss_ = uniform("white_and_gloss");
     GLint lamp_glow_ = uniform("lamp_glow");
     GLint cutoff_and_cover_ = uniform("cutoff_and_cover");

@@ -18,6 +18,7 @@ uniform mat4 model_to_lamp;  // gives the way from a vertex to the lamp, in stag
 uniform mat3 normal_to_stage;
 uniform vec4 tint;
 uniform vec4 tiling_and_offset;
+uniform vec2 mask_scale;
 uniform vec2 white_and_gloss;  // x is 1 to ignore the vertex colour; y from 0 up replaces the vertex's gloss
 
 invariant gl_Position;  // layers of different materials must agree on depth
@@ -31,7 +32,7 @@ void main() {
     vec4 point = vec4(position, 1.0);
     gl_Position = model_to_clip * point;
     v_color = vec4(mix(color, vec3(1.0), white_and_gloss.x), alpha) * tint;
-    v_uv = vec4(uv * tiling_and_offset.xy + tiling_and_offset.zw, uv);
+    v_uv = vec4(uv * tiling_and_offset.xy + tiling_and_offset.zw, uv * mask_scale);
 #if !UNLIT
     vec3 n = normalize(normal_to_stage * normal + vec3(0.0, 1e-12, 0.0));
     v_normal = vec4(n, openness_and_gloss.x);
@@ -58,6 +59,7 @@ uniform vec2 cutoff_and_cover;  // y is 0 for additive blending, otherwise 1
 
 out vec4 result;
 
+const float kSharpen = -0.55;  // keeps the full-size picture until it is shrunk by more than half
 const vec3 kKeyLight = vec3(-0.4202, 0.6876, 0.5921);
 const vec3 kBounceLight = vec3(0.62, -0.62, 0.48);
 const vec3 kSideGlint = vec3(0.74, 0.34, 0.58);
@@ -66,7 +68,7 @@ void main() {
     vec3 base = v_color.rgb;
     float alpha = v_color.a;
 #if TEXTURED
-    vec4 texel = texture(picture, v_uv.xy);
+    vec4 texel = texture(picture, v_uv.xy, kSharpen);
 #if BLENDED || CUTOUT
     base *= texel.rgb / max(texel.a, 0.002);
     alpha *= texel.a;

@@ -15,6 +15,12 @@ GLuint attach_buffer(GLenum attachment, GLenum format, glm::ivec2 size, int samp
     return buffer;
 }
 
+// Pixels keep their top row first, GL its bottom row.
+void flip_rows(Pixels& pixels) {
+    const auto row = [&](int y) { return pixels.rgba.begin() + 4 * y * pixels.width; };
+    for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+}
+
 }  // namespace
 
 Surface::Surface(glm::ivec2 size, Kind kind, GLuint texture) : size_(size) {
@@ -65,9 +71,4 @@ Pixels Surface::read() const {
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     flip_rows(pixels);
     return pixels;
-}
-
-void flip_rows(Pixels& pixels) {
-    const auto row = [&](int y) { return pixels.rgba.begin() + 4 * y * pixels.width; };
-    for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
 }

@@ -34,6 +34,3 @@ private:
     GLuint color_ = 0;
     GLuint depth_ = 0;
 };
-
-// Pixels keep their top row first, GL its bottom row.
-void flip_rows(Pixels& pixels);
