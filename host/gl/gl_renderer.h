@@ -22,7 +22,7 @@ public:
 
     void draw(const Frame& frame);
     // The frame drawn last.
-    const Surface& picture() const { return *picture_; }
+    const Surface& picture() const { return picture_.value(); }
     DrawStats stats() const { return stats_; }
 
 private:

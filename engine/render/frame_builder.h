@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/render/frame.h"
+
+// What the current world's cameras and canvases show now.
+Frame build_frame();
