@@ -43,8 +43,8 @@ SDL_Window* open_window(GlWindow::Kind kind) {
     const bool shown = kind == GlWindow::Kind::OnDisplay;
     const glm::ivec2 size = shown ? opening_size() : glm::ivec2(16);
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow("Little Whisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | flags);
+    SDL_Window* window = SDL_CreateWindow("Little Whisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | flags);
     if (!window) fail_with_reason("cannot open a window with OpenGL ES 3.0");
     return window;
 }

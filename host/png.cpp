@@ -9,8 +9,9 @@ void write_png(const Pixels& pixels, const std::string& path) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         words[i] = pixels.rgba[4 * i] << 16 | pixels.rgba[4 * i + 1] << 8 | pixels.rgba[4 * i + 2];
     }
-    cairo_surface_t* image = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_RGB24, pixels.width, pixels.height, 4 * pixels.width);
+    cairo_surface_t* image =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_RGB24,
+                                            pixels.width, pixels.height, 4 * pixels.width);
     const cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
     cairo_surface_destroy(image);
     if (status != CAIRO_STATUS_SUCCESS) {

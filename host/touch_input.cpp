@@ -16,7 +16,8 @@ void TouchInput::take(const SDL_Event& event, const Letterbox& letterbox) {
     // SDL echoes fingers as the mouse and the mouse as a finger; a track pad's fingers are not on the screen.
     const auto add_finger = [&](Kind kind) {
         const SDL_TouchFingerEvent& finger = event.tfinger;
-        if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+        if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+            return;
         add(kind, static_cast<int>(finger.fingerId & INT32_MAX), Vec2(finger.x, finger.y) * letterbox.window_size);
     };
     const auto add_button = [&](Kind kind) {

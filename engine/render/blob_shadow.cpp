@@ -12,7 +12,8 @@ constexpr float kDeepestSinking = 0.5f;
 constexpr float kSpreadWhenLifted = 0.4f;
 
 const Material& blob_material() {
-    static const Material material{.shading = Shading::Unlit, .blend = Blend::Alpha, .texture = soft_dot(), .double_sided = true};
+    static const Material material{
+        .shading = Shading::Unlit, .blend = Blend::Alpha, .texture = soft_dot(), .double_sided = true};
     return material;
 }
 
@@ -40,6 +41,7 @@ void BlobShadow::submit(ViewBuilder& view) {
     const Vec3 center(above.x, level + size * kClearance, above.z);
     const Vec3 extent = glm::abs(x) + glm::abs(z);
     if (view.begin_quads(blob_material(), {center - extent, center + extent}, {.order = order, .is_shadow = true})) {
-        view.add_quad({center - x - z, center + x - z, center + x + z, center - x + z}, Color(Vec3(color), color.a * (1 - lift)));
+        view.add_quad({center - x - z, center + x - z, center + x + z, center - x + z},
+                      Color(Vec3(color), color.a * (1 - lift)));
     }
 }

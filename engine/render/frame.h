@@ -28,7 +28,7 @@ struct Draw {
     std::uint32_t first_index = 0;
     std::uint32_t index_count = 0;
     Lamp lamp;
-    bool on_top = false;    // ignores depth
+    bool on_top = false;  // ignores depth
     std::optional<ScissorRect> scissor;
 };
 

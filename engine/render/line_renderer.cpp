@@ -29,6 +29,7 @@ void LineRenderer::submit(ViewBuilder& view) {
     if (!view.begin_quads(material_, bounds, {order, on_top})) return;
     for (int i = 0; i < last; ++i) {
         const Vec3 from = point(i), to = point(i + 1), from_side = half_width(i), to_side = half_width(i + 1);
-        view.add_quad({from - from_side, to - to_side, to + to_side, from + from_side}, color, {along(i), 0, along(i + 1), 1});
+        view.add_quad({from - from_side, to - to_side, to + to_side, from + from_side}, color,
+                      {along(i), 0, along(i + 1), 1});
     }
 }

@@ -8,7 +8,8 @@ class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
     MeshRenderer(MeshPtr shape, MaterialPtr material) : mesh(std::move(shape)), materials{std::move(material)} {}
-    MeshRenderer(MeshPtr shape, std::vector<MaterialPtr> layers) : mesh(std::move(shape)), materials(std::move(layers)) {}
+    MeshRenderer(MeshPtr shape, std::vector<MaterialPtr> layers)
+        : mesh(std::move(shape)), materials(std::move(layers)) {}
 
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;  // drawn over one another, the first at the bottom

@@ -10,7 +10,8 @@ class Newcomers {
 public:
     static void add(const std::shared_ptr<T>& thing) {
         // With no host to ask, this keeps the list from growing for ever.
-        if (list().size() == list().capacity()) std::erase_if(list(), [](const auto& entry) { return entry.expired(); });
+        if (list().size() == list().capacity())
+            std::erase_if(list(), [](const auto& entry) { return entry.expired(); });
         list().push_back(thing);
     }
 

@@ -22,7 +22,8 @@ View overlay_view(const std::vector<OverlayQuad>& quads, Vec2 screen_size) {
         if (view.draws.empty() || view.draws.back().material.texture != quad.texture ||
             view.draws.back().scissor != quad.scissor) {
             view.draws.push_back({
-                .material = {.shading = Shading::Unlit, .blend = Blend::Alpha, .texture = quad.texture, .double_sided = true},
+                .material =
+                    {.shading = Shading::Unlit, .blend = Blend::Alpha, .texture = quad.texture, .double_sided = true},
                 .first_index = static_cast<std::uint32_t>(view.indices.size()),
                 .on_top = true,
                 .scissor = quad.scissor,

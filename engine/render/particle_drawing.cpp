@@ -19,7 +19,8 @@ float ParticleSystem::size_of(const Particle& particle) const {
 }
 
 Color ParticleSystem::color_of(const Particle& particle) const {
-    return particle.color * sample(recipe.color_over_life, particle) * Color(1, 1, 1, sample(recipe.alpha_over_life, particle));
+    return particle.color * sample(recipe.color_over_life, particle) *
+           Color(1, 1, 1, sample(recipe.alpha_over_life, particle));
 }
 
 void ParticleSystem::submit(ViewBuilder& view) {
@@ -46,7 +47,8 @@ void ParticleSystem::submit_pictures(ViewBuilder& view) {
     const Vec3 camera_right = view.camera_right(), camera_up = view.camera_up();
     const float aspect = picture_material_.texture->size().y / picture_material_.texture->size().x;
     for (const Particle& particle : particles_) {
-        const Vec2 trail = Vec2(glm::dot(particle.velocity, camera_right), glm::dot(particle.velocity, camera_up)) * recipe.stretch;
+        const Vec2 trail =
+            Vec2(glm::dot(particle.velocity, camera_right), glm::dot(particle.velocity, camera_up)) * recipe.stretch;
         const float trail_length = glm::length(trail);
         const float angle = glm::radians(particle.angle);
         const Vec2 upright = trail_length > 0 ? trail / trail_length : Vec2(-std::sin(angle), std::cos(angle));

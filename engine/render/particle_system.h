@@ -34,8 +34,8 @@ struct ParticleRecipe {
 
     // How they move
     Between life = 1;
-    Vec3 area{0};              // they start inside an ellipsoid of these radii, which turns with the object
-    Vec3 direction{0, 1, 0};   // turns with the object, unless `aims_in_world`
+    Vec3 area{0};             // they start inside an ellipsoid of these radii, which turns with the object
+    Vec3 direction{0, 1, 0};  // turns with the object, unless `aims_in_world`
     bool aims_in_world = false;
     float spread = 0;  // degrees off the direction: 180 is every way
     Between speed = 0;
@@ -48,11 +48,11 @@ struct ParticleRecipe {
     // How they look
     TexturePtr texture;  // a soft dot if left out
     bool additive = false;
-    MeshPtr mesh;           // lit, tumbling copies of a small mesh about one unit across, in place of pictures
-    Between size = 0.1f;    // across
-    Between angle = 0;      // degrees at birth
-    Between spin = 0;       // degrees a second
-    float stretch = 0;      // above 0 a picture points along its motion, longer by this many seconds of it
+    MeshPtr mesh;               // lit, tumbling copies of a small mesh about one unit across, in place of pictures
+    Between size = 0.1f;        // across
+    Between angle = 0;          // degrees at birth
+    Between spin = 0;           // degrees a second
+    float stretch = 0;          // above 0 a picture points along its motion, longer by this many seconds of it
     std::vector<Color> colors;  // each particle takes one; white if there are none
     // Evenly spaced over a particle's life. They multiply its size, colour and alpha.
     std::vector<float> size_over_life;

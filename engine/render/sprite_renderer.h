@@ -7,7 +7,8 @@
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(TexturePtr picture, float picture_height = 0) : sprite(std::move(picture)), height(picture_height) {}
+    explicit SpriteRenderer(TexturePtr picture, float picture_height = 0)
+        : sprite(std::move(picture)), height(picture_height) {}
 
     TexturePtr sprite;  // nothing shows without one
     float height = 0;   // in local units, whatever the sprite; at 0, a unit is a hundred of its pixels

@@ -109,7 +109,8 @@ void ViewBuilder::add_quad(const std::array<Vec3, 4>& corners, Color color, Vec4
     const Vec2 corner_uvs[] = {{uvs.x, uvs.y}, {uvs.z, uvs.y}, {uvs.z, uvs.w}, {uvs.x, uvs.w}};
     for (int i = 0; i < 4; ++i) {
         view_.vertices.push_back(
-            {{.position = corners[i], .normal = -camera_forward(), .uv = corner_uvs[i], .color = Vec3(color)}, color.a});
+            {{.position = corners[i], .normal = -camera_forward(), .uv = corner_uvs[i], .color = Vec3(color)},
+             color.a});
     }
     ++items_.back().quad_count;
 }

@@ -33,7 +33,8 @@ public:
                   Color tint = Color(1), Sorting sorting = {});
     // Opens a group of quads that are sorted as one. False when it is out of view, and then none may be added.
     bool begin_quads(const Material& material, const Bounds& world_bounds, Sorting sorting);
-    // Corners go bottom left, bottom right, top right, top left. `uvs` is the left, bottom, right and top of the texture.
+    // Corners go bottom left, bottom right, top right, top left. `uvs` is the left, bottom, right and top of the
+    // texture.
     void add_quad(const std::array<Vec3, 4>& corners, Color color, Vec4 uvs = {0, 0, 1, 1});
 
     View finish();

@@ -9,7 +9,8 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kOpennessAndGloss, kA
 
 void point_at(Attribute attribute, int floats, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(LooseVertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(LooseVertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace

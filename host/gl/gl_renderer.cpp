@@ -62,7 +62,12 @@ void GlRenderer::prepare(const std::vector<Material>& materials) {
 
 void GlRenderer::prepare_usual_materials() {
     const Material picture{.shading = Shading::Unlit, .blend = Blend::Alpha};
-    prepare({{}, {.texture = white_}, {.blend = Blend::Alpha}, {.shading = Shading::Matte}, {.shading = Shading::Glass}, picture});
+    prepare({{},
+             {.texture = white_},
+             {.blend = Blend::Alpha},
+             {.shading = Shading::Matte},
+             {.shading = Shading::Glass},
+             picture});
     draw_view(rehearsal({picture}), Surface(kRehearsalSize, Surface::Kind::WithDepth));
 }
 
@@ -114,7 +119,8 @@ void GlRenderer::draw_into_texture(const View& view) {
 
 void GlRenderer::draw_screen_views(const Frame& frame) {
     // Multisampling is most of a frame's cost, and a screen of widgets alone has no use for it.
-    const bool has_edges = std::ranges::any_of(frame.screen_views, [](const View& view) { return !view.draws.empty(); });
+    const bool has_edges =
+        std::ranges::any_of(frame.screen_views, [](const View& view) { return !view.draws.empty(); });
     if (has_edges) fit(multisampled_, frame.size, Surface::Kind::Multisampled);
     const Surface& surface = has_edges ? *multisampled_ : *picture_;
     if (frame.screen_views.empty() || !frame.screen_views.front().background) surface.clear(kBareScreen);

@@ -12,7 +12,9 @@ constexpr float kFrontmost = -0.999f;  // a depth just inside the near plane
 
 std::string preamble(ShaderFeatures features) {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
-    const auto define = [&](const char* name, bool on) { text += std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
+    const auto define = [&](const char* name, bool on) {
+        text += std::string("#define ") + name + (on ? " 1\n" : " 0\n");
+    };
     define("LIT", features.shading == Shading::Lit || features.shading == Shading::Glass);
     define("GLASS", features.shading == Shading::Glass);
     define("UNLIT", features.shading == Shading::Unlit);
@@ -98,6 +100,7 @@ void Shader::use(const Stage& stage, const Draw& draw, Vec2 picture_scale, Vec2 
     const glm::mat3 normal_to_stage = stage.world_to_stage * normal_matrix(draw.matrix);
     glUniformMatrix3fv(normal_to_stage_, 1, GL_FALSE, &normal_to_stage[0][0]);
     set_matrix(model_to_eye_, stage.world_to_eye * draw.matrix);
-    set_matrix(model_to_lamp_, Mat4(stage.world_to_stage / draw.lamp.range) * towards(draw.lamp.position) * draw.matrix);
+    set_matrix(model_to_lamp_,
+               Mat4(stage.world_to_stage / draw.lamp.range) * towards(draw.lamp.position) * draw.matrix);
     glUniform3fv(lamp_glow_, 1, &draw.lamp.glow.r);
 }
