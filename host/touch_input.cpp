@@ -13,11 +13,10 @@ void TouchInput::take(const SDL_Event& event, const Letterbox& letterbox) {
     const auto add = [&](Kind kind, int finger, Vec2 point) {
         samples_.push_back({.kind = kind, .finger = finger, .position = letterbox.to_picture(point)});
     };
-    // SDL echoes fingers as the mouse and the mouse as a finger; a track pad's fingers are not on the screen.
+    // SDL echoes fingers as the mouse and the mouse as a finger.
     const auto add_finger = [&](Kind kind) {
         const SDL_TouchFingerEvent& finger = event.tfinger;
-        if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
-            return;
+        if (finger.touchId == SDL_MOUSE_TOUCHID) return;
         add(kind, static_cast<int>(finger.fingerId & INT32_MAX), Vec2(finger.x, finger.y) * letterbox.window_size);
     };
     const auto add_button = [&](Kind kind) {

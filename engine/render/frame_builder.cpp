@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view_builder.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ Frame build_frame() {
     }
 
     std::vector<OverlayQuad> quads;
+    collect_overlay(quads);
     frame.overlay = overlay_view(quads, frame.size);
     return frame;
 }
