@@ -45,6 +45,7 @@ public:
     virtual void on_disabled() {}
     virtual void on_destroyed() {}
     virtual void on_app_paused(bool /*paused*/) {}
+    virtual void on_app_quit() {}
     // Touches on the object's collider, and triggers, reach disabled components too.
     virtual void on_press() {}
     virtual void on_drag() {}

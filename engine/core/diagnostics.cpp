@@ -27,6 +27,11 @@ void debug_log(std::string_view line) {
     trace("log", line);
 }
 
+void log_warning(std::string_view line) {
+    print("warning: ", line);
+    trace("log", line);
+}
+
 void report_error(std::string_view what) {
     print("engine error: ", what);
     trace("error", what);

@@ -13,5 +13,7 @@ struct EngineError : std::runtime_error {
 void trace(std::string_view kind, std::string_view name);
 // A debug line: traced, and printed when LITTLE_WHISK_LOG=1.
 void debug_log(std::string_view line);
+// Trouble outside the game, such as a file that cannot be written: traced as a debug line, and always printed.
+void log_warning(std::string_view line);
 // Reports an engine error and carries on.
 void report_error(std::string_view what);

@@ -36,6 +36,9 @@ World::World(glm::ivec2 device_screen, std::uint64_t seed) : display{device_scre
 }
 
 World::~World() {
+    for (Component* component : find_all<Component>()) {
+        if (component->created_) guarded(component->object(), [&] { component->on_app_quit(); });
+    }
     for (size_t i = roots_.size(); i-- > 0;) retire(*roots_[i]);
     roots_.clear();
     systems_.clear();

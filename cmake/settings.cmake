@@ -1,0 +1,18 @@
+# What differs from one release of the game to another. Set with -D; a list is separated by semicolons.
+set(WHISK_RATE_URL "https://example.org/little-whisk/rate" CACHE STRING "The store page where the game is rated")
+set(WHISK_MORE_GAMES_URL "https://example.org/more-games" CACHE STRING "The page of the maker's other games")
+set(WHISK_PRIVACY_URL "https://example.org/little-whisk/privacy" CACHE STRING "The privacy policy")
+set(WHISK_FEATURE_URL "https://example.org/featured" CACHE STRING "The store page of a featured game")
+set(WHISK_ADS_APP_ID "" CACHE STRING "The game's id with the ads service")
+set(WHISK_FALLBACK_ADS_APP_ID "" CACHE STRING "The game's id with the second ad network")
+set(WHISK_THIRD_NETWORK_KEY "" CACHE STRING "The key of the third ad network")
+foreach(kind BANNER INTERSTITIAL REWARD)
+    set(WHISK_FALLBACK_${kind}_ID "" CACHE STRING "A placement id of the second ad network")
+endforeach()
+foreach(kind INTERSTITIAL BANNER BIG_BANNER REWARDED REWARDED_INTERSTITIAL OPEN_APP)
+    set(WHISK_${kind}_IDS "" CACHE STRING "A list of ad-unit ids")
+    list(TRANSFORM WHISK_${kind}_IDS REPLACE "^(.+)$" "\"\\1\"" OUTPUT_VARIABLE quoted)
+    list(JOIN quoted ", " ${kind}_ID_LITERALS)
+endforeach()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.h.in ${CMAKE_BINARY_DIR}/generated/settings.h @ONLY)
