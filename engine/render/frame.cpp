@@ -27,12 +27,21 @@ private:
 
 }  // namespace
 
-std::uint64_t View::fingerprint() const {
+std::uint32_t View::index_count() const {
+    std::uint32_t count = 0;
+    for (const Draw& draw : draws) count += draw.index_count;
+    return count;
+}
+
+std::uint64_t View::fingerprint(std::uint32_t count) const {
     Hash hash;
     hash.add(world_to_camera);
     hash.add(projection);
     hash.add(background.value_or(Color(-1)));
     for (const Draw& draw : draws) {
+        const std::uint32_t taken = std::min(count, draw.index_count);
+        if (taken == 0) break;
+        count -= taken;
         const Material& material = draw.material;
         hash.add(material.shading);
         hash.add(material.blend);
@@ -44,10 +53,11 @@ std::uint64_t View::fingerprint() const {
         hash.add(glm::ivec3(material.double_sided, material.vertex_colors, draw.on_top));
         hash.add(draw.mesh.get());
         hash.add(draw.matrix);
-        hash.add(draw.index_count);
+        hash.add(taken);
         hash.add(draw.lamp);
+        if (draw.mesh) continue;
+        for (std::uint32_t i = 0; i < taken; ++i) hash.add(vertices[indices[draw.first_index + i]]);
     }
-    for (const LooseVertex& vertex : vertices) hash.add(vertex);
     return hash.value();
 }
 

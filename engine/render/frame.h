@@ -43,8 +43,10 @@ struct View {
     std::vector<std::uint32_t> indices;
 
     bool is_orthographic() const { return projection[2][3] == 0; }
-    // Two views with the same fingerprint give the same picture.
-    std::uint64_t fingerprint() const;
+    // Of all its draws together.
+    std::uint32_t index_count() const;
+    // Two views with the same fingerprint give the same picture from their first `count` indices.
+    std::uint64_t fingerprint(std::uint32_t count) const;
 };
 
 struct Frame {

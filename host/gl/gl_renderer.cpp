@@ -111,10 +111,14 @@ void GlRenderer::draw_portrait(const Texture& texture, GpuTexture& copy) {
 
 void GlRenderer::draw_into_texture(const View& view) {
     GpuTexture& copy = ready(view.target);
-    const std::uint64_t fingerprint = view.fingerprint();
-    if (!copy.surface() || copy.version == fingerprint) return;
-    copy.version = fingerprint;
-    draw_view(view, *copy.surface());
+    if (!copy.surface()) return;
+    // Stamps pile up in thousands, so a view that only adds to the last one draws just what it adds.
+    const std::uint32_t count = view.index_count();
+    const bool carries_on = copy.version == view.fingerprint(copy.indices_drawn);
+    if (carries_on && count == copy.indices_drawn) return;
+    draw_view(view, *copy.surface(), carries_on ? copy.indices_drawn : 0);
+    copy.version = view.fingerprint(count);
+    copy.indices_drawn = count;
 }
 
 void GlRenderer::draw_screen_views(const Frame& frame) {
@@ -128,18 +132,24 @@ void GlRenderer::draw_screen_views(const Frame& frame) {
     if (has_edges) surface.copy_to(*picture_);
 }
 
-void GlRenderer::draw_view(const View& view, const Surface& surface) {
+void GlRenderer::draw_view(const View& view, const Surface& surface, std::uint32_t indices_drawn) {
     // Getting a portrait ready draws another view, so that comes before anything is bound.
     for (const Draw& draw : view.draws) {
         ready(draw.material.texture ? draw.material.texture : white_);
         if (draw.material.mask) ready(draw.material.mask);
     }
     surface.bind();
-    if (view.background) surface.clear(*view.background);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (indices_drawn == 0) {
+        if (view.background) surface.clear(*view.background);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     if (!view.indices.empty()) loose_geometry_.load(view);
     const Stage stage(view);
-    for (const Draw& draw : view.draws) issue(stage, draw);
+    for (const Draw& draw : view.draws) {
+        const std::uint32_t skipped = std::min(indices_drawn, draw.index_count);
+        indices_drawn -= skipped;
+        if (skipped < draw.index_count) issue(stage, draw, skipped);
+    }
     // Clears and copies heed these two.
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -151,20 +161,21 @@ Vec2 GlRenderer::bind(const TexturePtr& texture, int unit) {
     return copy.uv_scale();
 }
 
-void GlRenderer::issue(const Stage& stage, const Draw& draw) {
+void GlRenderer::issue(const Stage& stage, const Draw& draw, std::uint32_t skipped) {
     const Material& material = draw.material;
     const ShaderFeatures features(material);
     const Vec2 picture_scale = bind(material.texture ? material.texture : white_, Shader::kPictureUnit);
     const Vec2 mask_scale = material.mask ? bind(material.mask, Shader::kMaskUnit) : Vec2(1);
     shaders_.try_emplace(features, features).first->second.use(stage, draw, picture_scale, mask_scale);
     set_state(draw);
+    const std::uint32_t count = draw.index_count - skipped;
     if (draw.mesh) {
         auto [geometry, is_new] = meshes_.obtain(draw.mesh);
         if (is_new) geometry.load(*draw.mesh);
-        geometry.draw(0, draw.index_count);
+        geometry.draw(skipped, count);
     } else {
-        loose_geometry_.draw(draw.first_index, draw.index_count);
+        loose_geometry_.draw(draw.first_index + skipped, count);
     }
     ++stats_.draw_calls;
-    stats_.triangles += draw.index_count / 3;
+    stats_.triangles += count / 3;
 }

@@ -30,9 +30,10 @@ private:
     void draw_portrait(const Texture& texture, GpuTexture& copy);
     void draw_into_texture(const View& view);
     void draw_screen_views(const Frame& frame);
-    void draw_view(const View& view, const Surface& surface);
+    // With indices already drawn, it carries on from them instead of clearing the surface.
+    void draw_view(const View& view, const Surface& surface, std::uint32_t indices_drawn = 0);
     Vec2 bind(const TexturePtr& texture, int unit);
-    void issue(const Stage& stage, const Draw& draw);
+    void issue(const Stage& stage, const Draw& draw, std::uint32_t skipped);
 
     GpuCache<const Mesh, Geometry> meshes_;
     GpuCache<Texture, GpuTexture> textures_;

@@ -25,8 +25,9 @@ public:
     // Where the picture's top right corner is: it may be stored with a margin.
     Vec2 uv_scale() const { return uv_scale_; }
 
-    // Says which state of a changing texture the picture shows.
+    // What a changing texture holds: a live one's revision, or the fingerprint of a target's view and its index count.
     std::optional<std::uint64_t> version;
+    std::uint32_t indices_drawn = 0;
 
 private:
     void store(glm::ivec2 size, const void* rgba, bool repeats);

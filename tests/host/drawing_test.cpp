@@ -107,7 +107,7 @@ TEST_F(Drawing, MirroredAndFlattenedThingsAreLitLikeAnyOther) {
     }
 }
 
-TEST_F(Drawing, StampsFillAMaskThatIsRedrawnOnlyWhenTheyChange) {
+TEST_F(Drawing, StampsFillAMaskAndOnlyNewOnesAreDrawn) {
     Camera& film = add_object("Film", {.at = {100, 0, -1}}).add<Camera>();
     film.orthographic = true;
     film.orthographic_size = 1;
@@ -119,13 +119,25 @@ TEST_F(Drawing, StampsFillAMaskThatIsRedrawnOnlyWhenTheyChange) {
     draw();
     EXPECT_TRUE(shows({0.5f, 0.5f, 0}, kGreen));
 
-    add_square(flat(kBlue), {.at = {100.5f, 0.5f, 0}});
-    draw();
-    const int calls_with_film = screen->stats().draw_calls;
-    draw();
-    EXPECT_EQ(screen->stats().draw_calls, calls_with_film - 1);
+    const int triangles_without_film = screen->stats().triangles;
+    const auto film_triangles = [&] {
+        draw();
+        return screen->stats().triangles - triangles_without_film;
+    };
+    const MaterialPtr ink = flat(kBlue);
+    Object& first_stamp = add_square(ink, {.at = {100.5f, 0.5f, 0}}).object();
+    add_square(ink, {.at = {99.5f, 0.5f, 0}});
+    EXPECT_EQ(film_triangles(), 4);
+    EXPECT_EQ(film_triangles(), 0);
+    add_square(ink, {.at = {99.5f, -0.5f, 0}});
+    EXPECT_EQ(film_triangles(), 2);
     EXPECT_TRUE(shows({0.5f, 0.5f, 0}, kRed));
+    EXPECT_TRUE(shows({-0.5f, -0.5f, 0}, kRed));
     EXPECT_TRUE(shows({0.5f, -0.5f, 0}, kGreen));
+
+    first_stamp.hide();
+    EXPECT_EQ(film_triangles(), 4);
+    EXPECT_TRUE(shows({0.5f, 0.5f, 0}, kGreen));
 }
 
 TEST_F(Drawing, APortraitFillsItsFrameOnATransparentBackground) {
