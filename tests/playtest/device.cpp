@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kStepsBetweenSoundChecks = 60;
+
 std::string make_temporary_folder() {
     std::string path = fs::temp_directory_path() / "little-whisk-XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -39,7 +41,7 @@ Device::Device(Options options) : options_(std::move(options)) {
     open_if_named(record_file_, options_.record);
     if (!options_.shots.empty()) fs::create_directories(options_.shots);
     if (options_.bench || !options_.shots.empty()) screen_ = std::make_unique<Offscreen>();
-    if (!options_.sound.empty()) recorder_ = std::make_shared<SoundRecorder>();
+    if (!options_.sound.empty()) recorder_ = std::make_unique<SoundRecorder>();
     data_folder_ = make_temporary_folder();
     launch();
 }
@@ -56,7 +58,7 @@ void Device::launch() {
     world_ = std::make_unique<World>(options_.screen, options_.seed + launches_++);
     world_->on_trace = [this](std::string_view kind, std::string_view name) { note(kind, name); };
     install_desktop_services(data_folder_);
-    if (recorder_) set_audio_port(recorder_);
+    if (recorder_) set_audio_port(recorder_.get());
     add_scenes(*world_);
     world_->launch();
 }
@@ -67,7 +69,19 @@ void Device::step() {
     double began = wall_ms();
     world_->step();
     if (options_.bench) bench_.after_step(began, std::exchange(opened_scene_, false), *screen_);
+    if (world_->clock.steps % kStepsBetweenSoundChecks == 0) check_sounds();
     if (world_->quit_requested) launch();
+}
+
+void Device::check_sounds() const {
+    int tunes = 0;
+    for (const AudioSource& source : playing_sources()) {
+        tunes += source.is_music;
+        if (source.loop && !source.is_music && active_scene_name() == "Cake_SelectionScreen") {
+            throw std::runtime_error("the loop " + source.clip->name + " has outlived its level");
+        }
+    }
+    if (tunes > 1) throw std::runtime_error("two tunes are playing at once");
 }
 
 void Device::touch(TouchSample::Kind kind, int finger, Vec2 position) {

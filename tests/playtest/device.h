@@ -35,6 +35,7 @@ public:
 
 private:
     void launch();
+    void check_sounds() const;
     void note(std::string_view kind, std::string_view name);
     void record(const std::string& action);
 
@@ -42,7 +43,7 @@ private:
     std::string data_folder_;
     std::ofstream trace_file_, record_file_;
     std::unique_ptr<Offscreen> screen_;
-    std::shared_ptr<SoundRecorder> recorder_;
+    std::unique_ptr<SoundRecorder> recorder_;
     std::unique_ptr<World> world_;
     Bench bench_;
     std::map<std::pair<std::string, std::string>, int> traced_;
