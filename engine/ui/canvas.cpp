@@ -11,6 +11,8 @@
 namespace {
 
 float pixels_per_unit() { return screen_height() / kCanvasHeight; }
+// On a whole pixel, like the anchors, so that pictures at rest are not blurred.
+Vec2 screen_centre() { return glm::floor(screen_size() / 2.f); }
 
 ScreenRect bounds_on_screen(const Object& object, Vec2 size) {
     ScreenRect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -79,7 +81,7 @@ public:
             if (canvas && canvas->is_live()) shown.push_back(canvas.get());
         }
         std::ranges::stable_sort(shown, {}, &Canvas::order);
-        const Mat4 centred = glm::translate(Mat4(1), Vec3(screen_size() / 2.f, 0));
+        const Mat4 centred = glm::translate(Mat4(1), Vec3(screen_centre(), 0));
         for (const Canvas* canvas : shown) {
             visit_tree(canvas->object(), {glm::scale(centred, Vec3(pixels_per_unit()))}, visit);
         }
@@ -115,13 +117,13 @@ private:
 }  // namespace
 
 Vec2 canvas_size() { return screen_size() / pixels_per_unit(); }
-Vec2 canvas_to_screen(Vec2 point) { return point * pixels_per_unit() + screen_size() / 2.f; }
-Vec2 screen_to_canvas(Vec2 point) { return (point - screen_size() / 2.f) / pixels_per_unit(); }
+Vec2 canvas_to_screen(Vec2 point) { return point * pixels_per_unit() + screen_centre(); }
+Vec2 screen_to_canvas(Vec2 point) { return (point - screen_centre()) / pixels_per_unit(); }
 
 void Canvas::on_created() { world().system<Canvases>().add(*this); }
 
 void Anchor::pin() {
-    const Vec3 position(place * canvas_size() / 2.f + offset, 0);
+    const Vec3 position(screen_to_canvas(glm::floor((place + 1.f) / 2.f * screen_size())) + offset, 0);
     if (position != object().local_position()) object().set_local_position(position);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+// A white glove that points up, with its fingertip in the middle of the picture.
+TexturePtr hand_picture();
+// Where the finger touches.
+TexturePtr touch_ring_picture();
+// One dot of the trail that shows the way.
+TexturePtr trail_dot_picture();
+// Points to the right.
+TexturePtr trail_arrow_picture();

@@ -1,0 +1,11 @@
+#include "content/scenes/catalogue.h"
+
+#include "content/scenes/menus/menus.h"
+#include "engine/core/world.h"
+
+void add_scenes(World& world) {
+    // These three are also opened by build index, so they stay first and in this order.
+    world.add_scene("Splash", build_splash);
+    world.add_scene("MainMenu", build_main_menu);
+    world.add_scene("Cake_SelectionScreen", build_hub);
+}

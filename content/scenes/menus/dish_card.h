@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/art/palette.h"
+#include "engine/ui/button.h"
+
+inline constexpr Vec2 kCardSize{204, 292};
+
+// A card that offers a dish: its picture in a sunny window, and its title below.
+Button& add_dish_card(Object& parent, std::string name, TexturePtr picture, const std::string& title, const Tone& tone);
