@@ -44,7 +44,7 @@ TEST_F(InterfaceSet, AHintShowsOnlyWhileItIsWantedAndNoFingerIsDown) {
     hint.shown_while([&] { return waiting; });
     const auto shows = [&] {
         run(1);
-        return hint.is_in_view();
+        return hint.is_showing();
     };
 
     EXPECT_FALSE(shows());

@@ -84,7 +84,7 @@ void HintHand::on_settled() {
     const std::optional<Vec2> from = opacity_ > 0 ? from_.on_canvas() : std::nullopt;
     const std::optional<Vec2> to = !from ? from : to_ ? to_->on_canvas() : *from + reach_;
     if (!to) opacity_ = time_ = 0;
-    if (pictures_->is_shown() != is_in_view()) pictures_->set_active(is_in_view());
+    if (pictures_->is_shown() != is_showing()) pictures_->set_active(is_showing());
     if (!to) return;
     time_ += frame_time();
     pose_hand(*from, *to);

@@ -35,7 +35,7 @@ public:
     // For a component's hint field, when the component is the one to show it.
     Object& hidden() { return object().hide(); }
 
-    bool is_in_view() const { return opacity_ > 0; }
+    bool is_showing() const { return opacity_ > 0; }
 
 private:
     struct Moment {

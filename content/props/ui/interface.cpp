@@ -20,11 +20,11 @@ void add_pause(Object& root) {
     pause.selectionSceneIndex = kHubSceneIndex;
     add_round_button(dialog.panel, "PauseHome", Icon::Home, {-104, -16}, {.diameter = 116})
         .on_click.add(pause, &Pause::Home);
-    add_round_button(dialog.panel, "Resume", Icon::Play, {82, -16}, {.diameter = 160})
+    add_round_button(dialog.panel, "ResumeButton", Icon::Play, {82, -16}, {.diameter = 160})
         .on_click.add(pause, &Pause::ResumeClick);
 
     Object& canvas = add_canvas(root, "PauseCorner", kPauseButtonOrder);
-    add_corner_button(canvas, "Pause", Icon::Pause, Anchor::kTopLeft, 0, {.diameter = 80})
+    add_corner_button(canvas, "PauseButton", Icon::Pause, Anchor::kTopLeft, 0, {.diameter = 80})
         .on_click.add(pause, &Pause::PauseClicked);
 }
 

@@ -25,8 +25,8 @@ struct Interface {
 
 enum class FadeKind { None, Shell, Sausage };
 
-// Canvas, hint layer, fade, `Exit`, and the "Pause" button in the top left corner, whose popup has the buttons "Resume"
-// and "PauseHome".
+// Canvas, hint layer, fade, `Exit`, and "PauseButton" in the top left corner, whose popup has the buttons
+// "ResumeButton" and "PauseHome".
 Interface add_level_interface(Object& root, FadeKind fade = FadeKind::Shell);
 // Only the canvas and the hint layer: for a menu, or a scene that is loaded into a level.
 Interface add_interface(Object& root);
