@@ -1,6 +1,6 @@
 #include "shell/hub/cake_level_manager.h"
 
-#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "shell/level_events.h"
 #include "shell/my_constants.h"
 
@@ -10,7 +10,7 @@ void Cake_LevelManager::on_start() {
 }
 
 bool Cake_LevelManager::IsPointerOverUIObject() const {
-    return world().widgets && world().widgets->shields(pointer_position());
+    return is_pointer_over_widget();
 }
 
 void Cake_LevelManager::on_press() {
