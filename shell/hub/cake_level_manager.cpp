@@ -9,9 +9,7 @@ void Cake_LevelManager::on_start() {
     currentImage->show();
 }
 
-bool Cake_LevelManager::IsPointerOverUIObject() const {
-    return is_pointer_over_widget();
-}
+bool Cake_LevelManager::IsPointerOverUIObject() const { return is_pointer_over_widget(); }
 
 void Cake_LevelManager::on_press() {
     if (canClick && !IsPointerOverUIObject()) start(LoadGameplayIE());

@@ -89,7 +89,8 @@ TEST_F(DataFolder, TheEventFilesStayBounded) {
 
 TEST(Links, OnlyWebAddressesMayOpen) {
     for (const char* good : {"http://example.org", "https://example.org/a?b=c&d"}) EXPECT_TRUE(is_web_address(good));
-    for (const char* bad : {"", "file:///etc/passwd", "--help", " https://example.org", "https://a b", "https://a\nb"}) {
+    for (const char* bad :
+         {"", "file:///etc/passwd", "--help", " https://example.org", "https://a b", "https://a\nb"}) {
         EXPECT_FALSE(is_web_address(bad)) << bad;
     }
 }
