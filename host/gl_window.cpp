@@ -34,12 +34,31 @@ glm::ivec2 opening_size() {
     return Vec2(kPreferredSize) * std::min({fit.x, fit.y, 1.f});
 }
 
-SDL_Window* open_window(GlWindow::Kind kind) {
+// Video stays up for the rest of the process. A driver that is unloaded leaves its own allocations behind, and the leak
+// checker would blame the game for them.
+void start_video(GlWindow::Kind kind) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    keep_freed_memory();
+    if (kind == GlWindow::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");  // Wayland cannot be there, and trying it prints an error
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail_with_reason("there is no display to open a window on");
+    if (kind == GlWindow::Kind::OnDisplay && is_blind(SDL_GetCurrentVideoDriver())) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) fail_with_reason("OpenGL ES 3.0 is not available");
+}
+
+SDL_Window* open_window(GlWindow::Kind kind) {
+    start_video(kind);
     const bool shown = kind == GlWindow::Kind::OnDisplay;
     const glm::ivec2 size = shown ? opening_size() : glm::ivec2(16);
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
@@ -51,24 +70,8 @@ SDL_Window* open_window(GlWindow::Kind kind) {
 
 }  // namespace
 
-GlWindow::Video::Video(Kind kind) {
-    keep_freed_memory();
-    if (kind == Kind::Offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail_with_reason("there is no display to open a window on");
-    if (kind == Kind::OnDisplay && is_blind(SDL_GetCurrentVideoDriver())) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
-    }
-}
-
-GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
 GlWindow::GlWindow(Kind kind)
-    : video_(kind),
-      window_(open_window(kind), SDL_DestroyWindow),
+    : window_(open_window(kind), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail_with_reason("OpenGL ES 3.0 is not available");
 }

@@ -15,12 +15,6 @@ public:
     SDL_Window* handle() const { return window_.get(); }
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        ~Video();
-    };
-
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
 };

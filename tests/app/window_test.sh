@@ -47,7 +47,7 @@ click_towards() {
 }
 
 if timeout $patience "$game" 2>"$log"; then fail "the game ran with no display"; fi
-grep -q "no display" "$log" || fail "the game did not say that it has no display"
+[[ $(<"$log") == *"no display"* && $(wc -l <"$log") == 1 ]] || fail "the game did not say in one line that it has no display"
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 until_true "the X server" test -s "$work/display"
