@@ -15,7 +15,7 @@ using namespace palette;
 
 namespace {
 
-// Darkens with the panel's size, and lets touches through once the panel has shrunk away.
+// Darkens with the panel's size.
 class Veil : public Image {
 public:
     Ref<Object> panel;
@@ -25,7 +25,6 @@ private:
     void on_settled() override {
         const float grown = std::clamp(panel->local_scale().x, 0.f, 1.f);
         color = rgb(0x7A45C4, 0.45f * grown);
-        takes_touches = grown > 0;
     }
 };
 
@@ -53,7 +52,7 @@ Dialog add_dialog(Object& parent, std::string name, std::string title, Vec2 size
     Object& root = parent.add_child(std::move(name)).hide();
     Object& panel = add_image(root, "Panel", panel_picture(size, tone), {0, -12}).object().set_local_scale(0);
     Veil& veil = root.add<Veil>();
-    veil.covers_screen = true;
+    veil.covers_screen = veil.takes_touches = true;
     veil.panel = panel;
     const Vec2 ribbon(std::min(size.x - 130, 400.f), 80);
     add_ribbon(panel, std::move(title), {0, size.y / 2 - 6}, ribbon, tone);

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 
 struct Dialog {
-    Object& root;   // dims and shields the screen as the panel grows
+    Object& root;   // shields the screen, and dims it as the panel grows
     Object& panel;  // at scale 0
 };
 

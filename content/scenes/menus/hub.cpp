@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/props/chef.h"
 #include "content/props/dishes/dishes.h"
 #include "content/props/ui/banner.h"
 #include "content/props/ui/buttons.h"
@@ -14,6 +15,7 @@
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/menus/stage.h"
 #include "content/sound/controllers.h"
+#include "engine/animation/animator.h"
 #include "shell/hub/levels_manager.h"
 #include "shell/hub/panel_navigation.h"
 
@@ -120,7 +122,7 @@ PanelNavigation& add_navigation(Object& canvas, Object& strip) {
 }
 
 void add_greeting(Object& root, Object& canvas) {
-    add_stage_mark(root, "ChefFrame", {-150, -110}, 250);
+    add_chef(add_stage_mark(root, "ChefFrame", {-150, -130}, 270), {}, 1.6f).animator.set_trigger("Wave");
     const SpeechBubble bubble = add_speech_bubble(canvas, "Bubble", {-30, 176}, {310, 112});
     bubble.object.add<PopIn>(0.3f);
     add_text(bubble.body, "Line", "What shall we", typesetter({280, 44}, {31, rgb(0x8A5CE0)}), {0, 23});

@@ -1,3 +1,4 @@
+#include "content/props/chef.h"
 #include "content/props/dishes/dishes.h"
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/hint_hand.h"
@@ -8,6 +9,7 @@
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/menus/stage.h"
 #include "content/sound/controllers.h"
+#include "engine/animation/animator.h"
 #include "shell/menus/cake_mainmenu_manager.h"
 #include "shell/my_constants.h"
 
@@ -53,7 +55,7 @@ void build_main_menu(Object& root) {
     const float spread = std::min(canvas_size().x, 1200.f);
     const float title_x = spread * 0.18f;
     add_stage(root, meadow_picture(canvas_size()));
-    add_stage_mark(root, "ChefFrame", {-spread * 0.31f, -214}, 250);
+    add_chef(add_stage_mark(root, "ChefFrame", {-spread * 0.31f, -190}, 240), {}, 1.75f).animator.set_trigger("Wave");
 
     const Interface ui = add_interface(root);
     add_tablecloth(ui.canvas, kTableHeight);

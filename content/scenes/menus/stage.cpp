@@ -1,5 +1,6 @@
 #include "content/scenes/menus/stage.h"
 
+#include "content/props/ui/interface.h"
 #include "content/props/ui/scenery.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,10 +12,25 @@ namespace {
 constexpr float kCanvasUnit = 0.01f;  // in the world, at z = 0
 constexpr float kCameraDistance = 24;
 constexpr float kBackdropDepth = 6;
+constexpr float kDeafSeconds = 0.5f;
+
+class OpeningShield : public Image {
+    void on_created() override {
+        color.a = 0;
+        covers_screen = takes_touches = true;
+        start(lift());
+    }
+
+    Routine lift() {
+        co_await real_seconds(kDeafSeconds);
+        object().hide();
+    }
+};
 
 }  // namespace
 
 void add_stage(Object& root, TexturePtr backdrop) {
+    add_canvas(root, "OpeningShield", kLoadingOrder).add<OpeningShield>();
     constexpr float kHeight = kCanvasHeight * kCanvasUnit;
     Camera& camera = root.add_child("Camera", {.at = {0, 0, -kCameraDistance}}).add<Camera>();
     camera.object().tag = kMainCameraTag;

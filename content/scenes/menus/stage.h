@@ -4,7 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 
-// The main camera and the backdrop, which is a picture of the canvas's size.
+// The main camera and the backdrop, which is a picture of the canvas's size. The scene takes no touches in its first
+// moment, so that the second half of a double tap on the way here presses nothing.
 void add_stage(Object& root, TexturePtr backdrop);
 // An empty object seen at that place on the canvas, one of whose units is `unit` canvas units long.
 Object& add_stage_mark(Object& root, std::string name, Vec2 at, float unit);

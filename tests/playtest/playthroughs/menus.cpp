@@ -17,9 +17,8 @@ void put_off_consent_and_quit(Player& player) {
 }
 
 void refuse_consent(Player& player) {
-    // An impatient second tap on the way out may have answered already.
-    if (!player.is_impatient()) player.expect(shown("ConsentDialog"));
-    player.tap("ConsentPrivacy", opened(player, MyConstants::PRIVACY) || scene_is("MainMenu"));
+    player.expect(shown("ConsentDialog"));
+    player.tap("ConsentPrivacy", opened(player, MyConstants::PRIVACY));
     player.tap("ConsentNo", scene_is("MainMenu"));
 }
 
