@@ -15,7 +15,8 @@ void Player::perform(const std::string& verb, const Target& what, const Conditio
     std::string name = verb + " " + what.name();
     if (is_impatient()) fidget();
     double deadline = device_.now() + kLongestStep;
-    for (int tries = 0; !goal || !goal.holds(); ++tries) {
+    const bool has_goal = static_cast<bool>(goal);  // `!goal` would be the opposite condition
+    for (int tries = 0; !has_goal || !goal.holds(); ++tries) {
         auto at = wait_for_turn(what, goal, deadline);
         if (goal && goal.holds()) break;
         if (!at) {
@@ -29,7 +30,7 @@ void Player::perform(const std::string& verb, const Target& what, const Conditio
         if (tries == 0) device_.shoot(name + " before");
         bool sloppy = is_impatient() && (tries == 0 || (goal && tries < 4 && random_.real() < 0.5f));
         gesture({name, *at, tries == 0, sloppy});
-        if (!goal && (!sloppy || verb == "tap")) break;
+        if (!has_goal && (!sloppy || verb == "tap")) break;
         if (goal) wait_for(goal, sloppy ? 0.05f : is_impatient() ? random_.real(0.1f, 2) : 3);
     }
     wait(is_impatient() ? 0.05f : 0.3f);
