@@ -18,7 +18,7 @@ void paint_card(Painter& p, const std::string& title, const Tone& tone) {
     p.rounded_rect(corner.x + 13, corner.y + 9, kCardSize.x - 26, 204, 27).clipped([&] {
         p.background(radial({0, -35}, 10, 135, rgb(0xFFFDF4), lighter(tone.light, 0.4f)));
         p.rays(0, -30, 200, 10).fill(with_alpha(kWhite, 0.28f));
-        p.rect(-100, 6, 200, 70).fill(with_alpha(tone.light, 0.55f));
+        p.background(vertical(-20, 50, with_alpha(tone.light, 0), with_alpha(tone.light, 0.75f)));
     });
     p.placed(0, 102, 1, 0, [&] { paint_text(p, fit_text(title, {172, 62}, outlined(35, tone))); });
 }

@@ -51,7 +51,7 @@ constexpr Level kLevels[kHubDishCount] = {
 
 constexpr int kPages = 7;
 constexpr float kCardPitch = 218;
-constexpr float kCardsY = -102;
+constexpr float kCardsY = -116;
 constexpr float kArrowRoom = 98;
 constexpr float kArrowScale = 0.75f;  // what the arrows' pulse leaves them at
 constexpr float kPageSeconds = 0.3f;
@@ -122,8 +122,8 @@ PanelNavigation& add_navigation(Object& canvas, Object& strip) {
 }
 
 void add_greeting(Object& root, Object& canvas) {
-    add_chef(add_stage_mark(root, "ChefFrame", {-150, -130}, 270), {}, 1.6f).animator.set_trigger("Wave");
-    const SpeechBubble bubble = add_speech_bubble(canvas, "Bubble", {-30, 176}, {310, 112});
+    add_chef(add_stage_mark(root, "ChefFrame", {-140, -52}, 226), {}, 1.6f).animator.set_trigger("Wave");
+    const SpeechBubble bubble = add_speech_bubble(canvas, "Bubble", {-14, 180}, {310, 112});
     bubble.object.add<PopIn>(0.3f);
     add_text(bubble.body, "Line", "What shall we", typesetter({280, 44}, {31, rgb(0x8A5CE0)}), {0, 23});
     add_text(bubble.body, "Line", "cook today?", typesetter({280, 56}, {43, kPink.mid}), {0, -18});
@@ -153,7 +153,7 @@ void build_hub(Object& root) {
     });
 
     const float middle_card_x = cards_in_view() % 2 ? 0 : -kCardPitch / 2;
-    hint_tap(ui.hints, {ui.canvas, {middle_card_x + 58, kCardsY - 34, 0}}).shown_while([&navigation] {
+    hint_tap(ui.hints, {ui.canvas, {middle_card_x + 58, kCardsY + 4, 0}}).shown_while([&navigation] {
         return navigation.selectedIndex == kPages - 1 && !navigation.navigating;
     });
 }

@@ -10,14 +10,24 @@
 #include "content/scenes/menus/stage.h"
 #include "content/sound/controllers.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "shell/menus/cake_mainmenu_manager.h"
 #include "shell/my_constants.h"
 
 namespace {
 
-constexpr float kTableHeight = 96;
+constexpr float kTableHeight = 108;
 
-// From the middle outwards, as far as the screen reaches.
+void add_host(Object& root, float x) {
+    const ChefParts chef = add_chef(add_stage_mark(root, "ChefFrame", {x, -184}, 240), {}, 1.75f);
+    chef.animator.set_trigger("Wave");
+    // The lawn is only painted and the camera looks along it, so her shadow is an upright picture too.
+    const TexturePtr blob =
+        paint(128, 32, [](Painter& p) { p.oval(64, 16, 50, 6).shadow(0, 9, with_alpha(palette::kGreen.dark, 0.6f)); });
+    chef.object.add_child("Shadow").add<SpriteRenderer>(blob, 0.22f).billboard = true;
+}
+
+// From the link buttons leftwards, as far as the screen reaches.
 void add_feast(Object& canvas) {
     constexpr Dish kFeast[] = {Dish::Cake,    Dish::Burger, Dish::Cupcake,         Dish::OvenDonut,
                                Dish::Pancake, Dish::Pizza,  Dish::WhiteCandyApple, Dish::SausageSandwich};
@@ -26,7 +36,7 @@ void add_feast(Object& canvas) {
     float x = last_x;
     for (Dish dish : kFeast) {
         if (x < -canvas_size().x / 2 + kPitch / 2) break;
-        add_image(canvas, "Dish", dish_picture(dish, 256), {x, -250}, {132, 132});
+        add_image(canvas, "Dish", dish_picture(dish, 128), {x, -254});
         x -= kPitch;
     }
 }
@@ -53,9 +63,9 @@ void build_main_menu(Object& root) {
     add_bakery_sound(root);
     // The chef has the left of the screen, with room to walk to her right; the name and Play have the rest.
     const float spread = std::min(canvas_size().x, 1200.f);
-    const float title_x = spread * 0.18f;
+    const float title_x = spread * 0.16f;
     add_stage(root, meadow_picture(canvas_size()));
-    add_chef(add_stage_mark(root, "ChefFrame", {-spread * 0.31f, -190}, 240), {}, 1.75f).animator.set_trigger("Wave");
+    add_host(root, -spread * 0.31f);
 
     const Interface ui = add_interface(root);
     add_tablecloth(ui.canvas, kTableHeight);

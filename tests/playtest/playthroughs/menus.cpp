@@ -46,6 +46,7 @@ void play_menus(Player& player) {
     follow_links(player);
     browse_hub(player);
     open_hub(player);
+    player.wait(0.5f);
     player.look("hub");
 }
 
