@@ -43,9 +43,9 @@ TexturePtr lash_line(float ends, float middle) {
                  [=](Painter& p) { p.move_to(8, ends).curve_to(20, middle, 44, middle, 56, ends).stroke(kEyeInk, 8); });
 }
 
-void add_eyes(Object& head) {
+void add_eyes(Object& head, ChefLook look) {
     Object& face = head.add_child("Face", {kFaceCentre});
-    Object& irises = add_model(face, "Irises", {}, eyes());
+    Object& irises = add_model(face, "Irises", {}, eyes(look));
     IrisRandomMove& glance = irises.add<IrisRandomMove>();
     glance.iris = irises;
     glance.positions = {Vec3(0), {.022, 0, -.005}, {-.022, 0, -.005}, {0, .015, 0}, Vec3(0)};
@@ -107,7 +107,7 @@ Clip clip_of(const Move& move, const Skeleton& joints) {
 Model bust(ChefLook look, const Posture& posture) {
     Model m = torso(look);
     const Place neck = Pose{kNeck, posture.head}.matrix();
-    m.add(head(look), neck).add(eyes(), neck.move(kFaceCentre));
+    m.add(head(look), neck).add(eyes(look), neck.move(kFaceCentre));
     for (float side : {-1, 1}) {
         const Arm& arm = side < 0 ? posture.left : posture.right;
         const Place shoulder = Pose{kShoulder * Vec3(side, 1, 1), for_side(arm.shoulder, side)}.matrix();
@@ -124,7 +124,7 @@ ChefParts add_chef(Object& parent, const Pose& pose, float height, ChefLook look
     Object& rig = object.add_child("Rig", {.scale = Vec3(height / kHeight)});
     rig.add<BlobShadow>(1.35f);
     const Skeleton joints = add_skeleton(rig, look);
-    add_eyes(joints.head);
+    add_eyes(joints.head, look);
 
     Animator& animator = object.add<Animator>();
     for (const Move& move : all_moves()) animator.add(clip_of(move, joints));

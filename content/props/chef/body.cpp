@@ -79,11 +79,6 @@ void add_features(Model& m, const Style& style) {
     const Finish skin{style.skin, .12f};
     for (float side : {-1, 1}) {
         m.add(ball({.17, .22, .13}, 10), at(side * 1.14f, -.15, -.15), skin);
-        if (style.lashes)
-            m.add(sweep(rounded({on_face(side * .52f, .09, .01), on_face(side * .61f, .07, .02),
-                                 on_face(side * .69f, .15, .03)}),
-                        5, [](float t, float) { return .03f * (1 - t * .8f); }),
-                  unlit(kEyeInk));
         for (int i = 0; i < 3 && style.freckles; i++)
             m.add(ball(.022, 5), at(on_face(side * (.56f + i * .09f), -.33f - i % 2 * .07f)), dull(0xD9783F));
         if (style.glasses)
@@ -134,9 +129,14 @@ Model head(ChefLook look) {
 
 Pose eye_pose(float side) { return {on_face(side * .43f, -.06, -.02), {0, side * -19, 0}}; }
 
-Model eyes() {
+Model eyes(ChefLook look) {
     Model m;
     for (float side : {-1, 1}) {
+        if (style_of(look).lashes)
+            m.add(sweep(rounded({on_face(side * .52f, .09, .01), on_face(side * .61f, .07, .02),
+                                 on_face(side * .69f, .15, .03)}),
+                        5, [](float t, float) { return .03f * (1 - t * .8f); }),
+                  unlit(kEyeInk));
         const Place eye = eye_pose(side).matrix();
         m.add(ball({.175, .22, .07}, 18).fade(-.2, 0x9A5A3A, -.02, kEyeInk), eye, unlit({}));
         m.add(ball({.068, .072, .02}, 12), eye.move(-.05, .085, -.065), unlit({}));

@@ -23,7 +23,7 @@ Model upper_arm();
 Model forearm(ChefLook look, float side);
 Model head(ChefLook look);  // without its eyes
 // Both eyes, and the pose of one, relative to the face's centre.
-Model eyes();
+Model eyes(ChefLook look);
 Pose eye_pose(float side);
 
 }  // namespace chef

@@ -5,11 +5,11 @@
 namespace chef {
 namespace {
 
-constexpr Arm kRaised{{12, 0, 88}, {0, 0, 52}};
+constexpr Arm kRaised{{0, 24, 86}, {10, 0, 44}};
 constexpr Arm kSpread{{16, 0, 78}, {0, 0, 18}};
-constexpr Arm kOnHip{{0, 0, 58}, {14, 0, -84}};
+constexpr Arm kOnHip{{10, 0, 66}, {24, 0, -76}};
 constexpr Arm kApart{{58, -28, 0}, {38, 0, -8}};
-constexpr Arm kTogether{{62, 8, 0}, {34, 0, -40}};
+constexpr Arm kTogether{{58, 3, 0}, {52, 0, -34}};
 
 Posture mirror_image(Posture posture) {
     posture.shift.x = -posture.shift.x;

@@ -29,13 +29,13 @@ Model sausage_bake() {
     constexpr float kTop = .3f;
     Model m;
     m.add(pot(.44, 0xFF6F7D), at().scale(1, .8, 1)).add(liquid_surface(.41, 0xF2853A), at(0, kTop - .02f, 0));
-    const Model pieces[] = {sausage_slice(.17), broccoli(.17), french_fry(.26), carrot_slice(.13), tomato(.13)};
+    const Model pieces[] = {sausage_slice(.17), broccoli(.17),  french_fry(.26),
+                            carrot_slice(.13),  french_fry(.3), tomato(.13)};
     Dice dice(3);
     for (int i = 0; i < 25; i++)
-        m.add(pieces[i * 3 % 5],
-              at(sunflower(i, 25, .34, kTop + .05f - i * .002f)).pitch(dice(-35, 0)).turn(dice(0, 360)));
-    m.add(sausage(.52), at(-.04, kTop + .14f, .14).turn(-18).roll(6))
-        .add(sausage(.5), at(.06, kTop + .12f, -.03).turn(-14));
+        m.add(pieces[i % 6], at(sunflower(i, 25, .34, kTop + .05f - i * .002f)).pitch(dice(-35, 0)).turn(dice(0, 360)));
+    m.add(sausage(.52), at(-.02, kTop + .1f, .17).turn(-18).roll(6))
+        .add(sausage(.5), at(.02, kTop + .09f, .02).turn(-14));
     return m.bake();
 }
 

@@ -5,6 +5,7 @@
 #include "content/art/painter.h"
 #include "content/props/food/bakes.h"
 #include "content/props/food/eggs.h"
+#include "content/props/food/fillings.h"
 #include "content/props/food/fruit.h"
 #include "content/props/food/sweets.h"
 #include "content/props/kitchen/vessels.h"
@@ -16,8 +17,8 @@ Model glazed_tier(float radius, float height, Tint sponge, Tint glaze, int drips
     return m.add(drip_glaze(radius, height, height * .62f, drips), glossy(glaze));
 }
 
-Model candy_apple(Tint coat, Tint bow, const Painting& face) {
-    Model m = candy_coat(.78, coat);
+Model candy_apple(Tint skin, Tint coat, Tint bow, const Painting& face) {
+    Model m = candy_coat(.78, coat).add(apple(.78, skin));
     m.add(candy_stick(.5, bow), at(0, .62, 0));
     for (float side : {-1, 1})
         m.add(cushion(heart_outline(.085), .06), at(side * .1f, .9, -.03).roll(side * -90), {bow, .5f});
@@ -26,8 +27,11 @@ Model candy_apple(Tint coat, Tint bow, const Painting& face) {
 }
 
 void sprinkle_apple(Model& m) {
-    const Shape cap = lathe({{.4, .76}, {.3, .88}, {.16, .905}}, 16, 0);
-    strew_sprinkles(m, cap, at().scale(.84), 30, .065);
+    for (int i = 0; i < 26; i++) {
+        const float angle = i * kTau / 26, y = .55f + i % 2 * .045f;
+        m.add(sprinkle(.065, candy_color(i % 6)),
+              at(polar(angle, .405f - i % 2 * .012f, y)).upright(polar(angle, 1, .25)).turn(i * 67));
+    }
 }
 
 }  // namespace
@@ -65,12 +69,18 @@ Model party_cupcake() {
 Model pancake_stack() {
     constexpr float kWidth = .86f;
     constexpr int kPancakes = 4;
+    constexpr Tint kSyrup = 0xC9661F;
     const float layer = kPancakeThickness * kWidth, top = layer * kPancakes;
     Model m;
     for (int i = 0; i < kPancakes; i++)
         m.add(pancake(kWidth), at(i < 3 ? polar(i * 2.4f, .018, i * layer) : kUp * (i * layer)).turn(i * 50));
-    m.add(drip_glaze(kWidth * .495f, top - .008f, .27, 9), {0xD9772A, 1});
-    m.add(butter_block(.22), at(.1, top, -.1).turn(25).scale(1, .7, 1.4));
+    m.add(puddle(.34, kSyrup), at(0, top - .005f, 0).scale(1, .6, 1));
+    for (Vec2 run : {Vec2(-.75, .2), Vec2(.05, .31), Vec2(.8, .13)}) {
+        const Path trickle{polar(run.x, .2, top - .008f), polar(run.x, .39, top - .006f), polar(run.x, .44, top - .04f),
+                           polar(run.x, .43, top - run.y)};
+        m.add(tube(trickle, .032, 8), glossy(kSyrup));
+    }
+    m.add(butter_block(.22), at(.08, top, -.08).turn(25).scale(1, .85, 1.4));
     m.add(cream_rosette(.3), at(-.02, top, .14)).add(strawberry(.27), at(-.2, top + .01f, -.04).roll(18));
     for (Vec3 spot : {Vec3(.26, top, .06), Vec3(-.08, top, -.24), Vec3(.38, 0, -.33), Vec3(.27, 0, -.43)})
         m.add(blueberry(.1), at(spot));
@@ -78,18 +88,18 @@ Model pancake_stack() {
 }
 
 Model white_candy_apple() {
-    Model m = candy_apple(0xFFFAF2, 0xFF6FA0, [](Painter& p) { p.face(128, 118, 1.45f); });
+    Model m = candy_apple(0xF5383F, 0xFFFAF2, 0xFF6FA0, [](Painter& p) { p.face(128, 132, 1.45f); });
     sprinkle_apple(m);
     return m;
 }
 
 Model pumpkin_candy_apple() {
-    return candy_apple(0xFF9224, 0x52C940, [](Painter& p) {
+    return candy_apple(0x8FD94A, 0xFF9224, 0x52C940, [](Painter& p) {
         const Color carved = rgb(0x6B2D3C);
         for (float side : {-1, 1}) {
             for (float x : {34.f, 88.f})
-                p.move_to(128 + side * x * .5f, 10)
-                    .curve_to(128 + side * x * 1.3f, 60, 128 + side * x * 1.3f, 190, 128 + side * x * .5f, 246)
+                p.move_to(128 + side * x, 52)
+                    .curve_to(128 + side * x * 1.2f, 90, 128 + side * x * 1.3f, 190, 128 + side * x * .5f, 246)
                     .stroke(rgb(0xE06A10, .55f), 4);
             p.polygon({{128 + side * 44, 76}, {128 + side * 66, 114}, {128 + side * 22, 114}})
                 .stroke(carved, 8)
@@ -106,7 +116,7 @@ Model pumpkin_candy_apple() {
 }
 
 Model blue_candy_apple() {
-    Model m = candy_apple(0x45B8FA, 0xFFC933, [](Painter& p) {
+    Model m = candy_apple(0xF5383F, 0x45B8FA, 0xFFC933, [](Painter& p) {
         for (float side : {-1, 1})
             p.circle(128 + side * 36, 102, 31)
                 .fill(0xFFFFFF)
@@ -142,8 +152,8 @@ Model donut_tower() {
 
 Model donut_basket() {
     Model m;
-    m.add(small_bowl(.5, 0xFF7A70), at().scale(1, .6, 1));
-    m.add(glazed_donut(.62, 0xFFFAF2, 30), at(.17, .44, .2).turn(15).pitch(-55));
+    m.add(small_bowl(.52, 0x7CD0FF), at().scale(1, .6, 1));
+    m.add(glazed_donut(.62, 0xFFD23F, 30), at(.17, .44, .2).turn(15).pitch(-55));
     m.add(glazed_donut(.66, kChocolate, 50), at(-.1, .33, -.06).turn(-12).pitch(-42));
     return m;
 }

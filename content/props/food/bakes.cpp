@@ -14,8 +14,10 @@ constexpr float kCoatScale = 1.05f;
 }  // namespace
 
 Model cupcake_liner(float width, Tint color) {
-    Model m(lathe({{0, 0}, {.34, 0}, {.36, .04}, {.49, .48}, {.48, .5}}, 60, 0, fluted(20, .035)), color);
-    m.add(lathe({{.48, .5}, {.34, .04}, {0, .03}}, 60, 0, fluted(20, .035)), color.paler(.35));
+    Model m(
+        lathe({{0, 0}, {.34, 0}, {.36, .04}, {.395, .16}, {.45, .35}, {.49, .48}, {.48, .5}}, 60, 0, fluted(20, .035)),
+        color);
+    m.add(lathe({{.475, .5}, {.34, .04}, {0, .03}}, 60, 0, fluted(20, .035)), color.paler(.35));
     return m.scale(width);
 }
 
@@ -65,19 +67,19 @@ Model glazed_donut(float width, Tint glaze, int sprinkles) {
 }
 
 Model bread_loaf(float length, Tint crust) {
-    auto cut = [](Vec3 p) {
-        return (1 - ramp(0, .5, std::abs(std::sin((p.x - p.z * .5f) * 14 + kPi / 2)))) * ramp(.33, .42, p.y);
-    };
-    Shape loaf = wrap(24, 56, [&](float u, float v) {
-        const float along = -std::cos(v * kPi),
-                    girth = std::pow(std::max(0.f, 1 - std::pow(std::abs(along), 3.5f)), .45f);
-        Vec3 p(along / 2, .19f - .27f * girth * std::cos(u * kTau), .28f * girth * std::sin(u * kTau));
-        p.y = std::max(p.y, p.y * .1f + .008f);
-        return p - kUp * .025f * cut(p);
+    auto slash = [](Vec3 p) { return (1 - ramp(.15, .6, std::abs(std::cos(p.x * 16)))) * ramp(.29, .38, p.y); };
+    Shape loaf = wrap(24, 64, [&](float u, float v) {
+        const float along = std::sin((v - .5f) * 2.4f) / std::sin(1.2f);
+        const float girth = v > 0 && v < 1 ? std::pow(1 - std::pow(std::abs(along), 3.f), .45f) : 0;
+        Vec3 p(along / 2, .17f - .26f * girth * std::cos(u * kTau), .28f * girth * std::sin(u * kTau));
+        p.y = std::max(p.y, p.y * .08f + .008f);
+        return p - kUp * .02f * slash(p);
     });
     loaf.paint([&](Vec3 p) {
-        return crust.paler(.45).towards(crust.deeper(.25), ramp(.02, .35, p.y)).towards(kCrumb, cut(p + kUp * .025f));
+        return crust.paler(.45).towards(crust.deeper(.25), ramp(.02, .33, p.y)).towards(kCrumb, slash(p + kUp * .02f));
     });
+    // Sheared afterwards, so that the slashes slant without cutting across the rows of the mesh.
+    loaf.warp([](Vec3 p) { return p + Vec3(p.z * p.y * 1.2f * (1 - 4 * p.x * p.x), 0, 0); });
     return Model(loaf, {Tint(), .3f}).scale(length);
 }
 
@@ -99,10 +101,15 @@ Model bread_slice(float width) {
 }
 
 Model candy_coat(float apple_width, Tint color) {
-    Model m;
-    m.add(apple_shape(32), at().scale(kCoatScale), {color, .95f});
-    m.add(puddle(.52, color));
-    return m.scale(apple_width);
+    const Profile skin = apple_profile(5);
+    constexpr int kRows = 14;
+    const Shape coat = wrap(48, kRows, [&](float u, float v) {
+        const float hem = .69f + .022f * std::cos(u * kTau * 8);
+        const Vec2 point = skin[std::lround(glm::mix(.12f, hem, std::min(1.f, v * kRows / (kRows - 1))) * skin.size())];
+        const float thickness = v < 1 ? kCoatScale : .97f;
+        return polar((u - .5f) * kTau, point.x * thickness, point.y * thickness);
+    });
+    return Model(coat, {color, .95f}).add(puddle(.46, color)).scale(apple_width);
 }
 
 Model candy_stick(float length, Tint stripes) {

@@ -22,7 +22,7 @@ Shape donut_glaze_shape();
 Model bread_loaf(float length, Tint crust = kCrust);  // lying along x
 Model bread_slice(float width);                       // upright, facing the viewer
 
-// The sugar coat of an `apple` of the same width, with the pool at its foot.
+// The sugar coat of an `apple` of the same width, dipped to its shoulder, with a pool at its foot.
 Model candy_coat(float apple_width, Tint color);
 Model candy_stick(float length, Tint stripes = 0xFF7FA5);
 // Lays a picture over the front of that coat.

@@ -44,6 +44,10 @@ Model powder_heap(float radius, float height, Tint color) {
         const float slope = (std::hypot(1.f, .22f) - std::hypot(out, .22f)) / (std::hypot(1.f, .22f) - .22f);
         return polar(angle, radius * out * lumps * .93f, height * slope * (.8f + .2f * slope));
     });
+    // Shaded by hand, since light alone gives white powder no form.
+    for (Vertex& vertex : heap.vertices)
+        vertex.openness =
+            .72f + .28f * vertex.uv.y + .06f * std::sin(vertex.uv.x * kTau * 5 - vertex.uv.y * 6) * (1 - vertex.uv.y);
     return Model(heap, {color, 0});
 }
 

@@ -73,13 +73,14 @@ Model grape(float width, Tint color) {
     return m.scale(width);
 }
 
-Shape apple_shape(int sides) {
-    return lathe({{0, .06}, {.16, -.03}, {.4, .12}, {.54, .52}, {.44, .9}, {.16, .94}, {0, .8}}, sides, 2,
-                 fluted(5, .012));
+Profile apple_profile(int rounding) {
+    return rounded_profile({{0, .06}, {.16, -.03}, {.4, .12}, {.54, .52}, {.44, .9}, {.16, .94}, {0, .8}}, rounding);
 }
 
+Shape apple_shape(int sides) { return lathe(apple_profile(2), sides, 0); }
+
 Model apple(float width, Tint color) {
-    return Model(apple_shape().fade(.62, color, 1, color.towards(0xFFC94D, .45)), {Tint(), .75f}).scale(width);
+    return Model(apple_shape().fade(.3, color.deeper(.2), 1, color.paler(.08)), {Tint(), .75f}).scale(width);
 }
 
 Model apple_stalk(float height) {

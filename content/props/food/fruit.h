@@ -18,5 +18,6 @@ Model banana_slice(float width);
 
 // The skin of an apple 1 wide, for coats of candy and for colliders.
 Shape apple_shape(int sides = 24);
+Profile apple_profile(int rounding);
 // A round slice 1 wide with `face` painted on both sides.
 Model round_slice(const TexturePtr& face, Tint skin, float thickness);

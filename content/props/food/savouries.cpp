@@ -9,9 +9,9 @@ namespace {
 
 constexpr Tint kBunSide = 0xFFD38C, kBunCrown = 0xF09C42;
 
-Shape dome() {
-    return lathe({{0, 0}, {.4, 0}, {.51, 0}, {.51, .2}, {.3, .42}, {0, .43}}, 32).fade(0, kBunSide, .24, kBunCrown);
-}
+const Profile kDome{{0, 0}, {.4, 0}, {.51, 0}, {.51, .2}, {.3, .42}, {0, .43}};
+
+Shape dome() { return lathe(kDome, 32).fade(0, kBunSide, .24, kBunCrown); }
 
 Shape heel() {
     return puck(.48, .17, .07, 32).paint([](Vec3 p) { return p.y > .165f ? Tint(0xFFE9BC) : Tint(0xF2AE5E); });
@@ -20,13 +20,16 @@ Shape heel() {
 // Draws a round bun out into a roll 1 long.
 Vec3 stretched(Vec3 p) { return {p.x * .44f + .28f * std::tanh(p.x * 9), p.y, p.z * .44f}; }
 
-void add_seeds(Model& m, int count, Vec3 stretch, float size) {
+void add_seeds(Model& m, int count, const std::function<Vec3(Vec3)>& reshaped, float size) {
+    const Profile crust = rounded_profile(kDome, 5);
+    const Shape seed = ball(Vec3(1, .4, .55) * size, 6);
     Dice dice(9);
-    const Shape seed = ball(Vec3(1, .4, .55) * size, 5);
     for (int i = 0; i < count; i++) {
-        const Vec3 spot = sunflower(i, count, .4);
-        const float y = .428f - 1.02f * glm::dot(spot, spot);
-        m.add(seed, at((spot + kUp * y) * stretch).upright((spot * 2.f + kUp) / stretch).turn(dice(0, 180)), 0xFFF6DC);
+        const Vec3 spot = sunflower(i, count, .47);
+        const Vec2 under =
+            *std::find_if(crust.rbegin(), crust.rend(), [&](Vec2 p) { return p.x >= glm::length(spot); });
+        const Vec3 point = reshaped(spot + kUp * under.y);
+        m.add(seed, at(point).upright(point * Vec3(.5, 1, 1)).turn(dice(0, 180)), 0xFFF6DC);
     }
 }
 
@@ -36,7 +39,8 @@ Model bun_bottom(float width) { return Model(heel(), {Tint(), .2f}).scale(width)
 
 Model bun_top(float width, int seeds) {
     Model m(dome().map_from_above({1, 1}), {Tint(), .5f});
-    add_seeds(m, seeds, Vec3(1), .034);
+    add_seeds(
+        m, seeds, [](Vec3 p) { return p; }, .032);
     return m.scale(width);
 }
 
@@ -99,9 +103,9 @@ Model long_bun_bottom(float length) {
 }
 
 Model long_bun_top(float length) {
-    Model m;
-    m.add(dome().warp(stretched), at().scale(1, .45, 1), {Tint(), .5f});
-    add_seeds(m, 24, {1, .45, .42}, .02);
+    auto roll = [](Vec3 p) { return stretched(p) * Vec3(1, .45, 1); };
+    Model m(dome().warp(roll), {Tint(), .5f});
+    add_seeds(m, 30, roll, .02);
     return m.scale(length);
 }
 

@@ -42,10 +42,12 @@ Shape swirl_shape(int steps, int sides) {
         return polar(t * 3.1f * kTau + 3.4f, radius,
                      .3f + 1.08f * rise * ramp(-.25, .3, rise) + .3f * std::pow(t, 14.f));
     });
-    return sweep(coil, sides, [](float t, float angle) {
+    Shape cream = sweep(coil, sides, [](float t, float angle) {
         return (.35f - .09f * t) * std::sqrt(std::min(1.f, t * 25)) * std::pow(std::min(1.f, (1 - t) * 10), .7f) *
-               (1 + .1f * std::cos(6 * angle));
+               (1 + .13f * std::cos(6 * angle));
     });
+    for (Vertex& vertex : cream.vertices) vertex.openness = .88f + .12f * std::cos(6 * kTau * vertex.uv.x);
+    return cream;
 }
 
 Model cream_swirl(float width, Tint color) {
@@ -113,8 +115,8 @@ Model lollipop(float height, Tint color) {
 }
 
 Model candle(float height, Tint stripes) {
-    Model m(puck(.07, .7, .025, 8), 0xFFFFFF);
-    m.add(sweep(trace_path(24, [](float t) { return polar(t * 3.5f * kTau, .052, .03f + t * .63f); }), 4,
+    Model m(puck(.07, .7, .025, 12), 0xFFFFFF);
+    m.add(sweep(trace_path(42, [](float t) { return polar(t * 3.5f * kTau, .052, .03f + t * .63f); }), 4,
                 [](float, float) { return .036f; }),
           stripes);
     m.add(capsule(.012, .1, 4), at(0, .72, 0), 0x6B3A2E);

@@ -6,7 +6,7 @@
 inline constexpr Tint kWhippedCream = 0xFFFCF6;
 inline constexpr Tint kChocolate = 0x8A4A2C;
 
-Model cream_swirl(float width, Tint color = kWhippedCream);    // a tall coil, as on a cupcake; 2,000 triangles
+Model cream_swirl(float width, Tint color = kWhippedCream);    // a tall coil, as on a cupcake; 2,700 triangles
 Model cream_rosette(float width, Tint color = kWhippedCream);  // one piped star; 450 triangles
 Model sprinkle(float length, Tint color);                      // lying along x, centred on the origin
 Model sugar_pearl(float width, Tint color);
@@ -21,7 +21,7 @@ Model chocolate_piece(float width, Tint color = kChocolate);
 Model chocolate_bar(float length, Tint wrapper = 0xFF5C8A);  // half unwrapped, lying along x
 
 // The coil of cream_swirl, about 1.8 wide and 1.6 high, to paint or to strew with sprinkles.
-Shape swirl_shape(int steps = 56, int sides = 18);
+Shape swirl_shape(int steps = 56, int sides = 24);
 // A round cake with a soft shoulder, mapped from above.
 Shape cake_tier(float radius, float height, int sides = 48);
 // Icing over the top of a cake_tier of this radius and height, with drips up to `drop` long down its side.

@@ -12,8 +12,8 @@ void add_long_handle(Model& m, float y, Tint grip) {
 }
 
 Model pot_body(Tint color) {
-    const TexturePtr pattern = paint(768, 128, [=](Painter& p) {
-        p.background(vertical(0, 128, color.paler(.15), color.deeper(.12))).face(384, 56, .8f);
+    const TexturePtr pattern = paint(1024, 128, [=](Painter& p) {
+        p.background(vertical(0, 128, color.paler(.15), color.deeper(.12))).face(512, 56, 1.05f);
     });
     Model m(lathe({{0, 0}, {.8, 0}, {.99, .02}, {1, .3}, {.98, kPotHeight - .05f}}, 32), {pattern, .7f});
     m.add(lathe({{.92, kPotHeight - .05f}, {.92, .3}, {.92, kPanFloor}, {.6, kPanFloor}, {0, kPanFloor}}, 32, 1),

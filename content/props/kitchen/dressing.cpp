@@ -92,9 +92,9 @@ Model fruit_bowl(float radius, Tint color) {
 
 Model sprinkle_bowl(float radius, Tint color) {
     Model m = small_bowl(1, color);
-    const Shape heap = ball({.9, .3, .9});
+    const Shape heap = ball({.88, .34, .88});
     m.add(heap, at(0, .66, 0), 0xFFC5DA);
-    strew_sprinkles(m, heap, at(0, .68, 0).scale(.9, 1, .9), 40, .28);
+    strew_sprinkles(m, heap, at(0, .69, 0).scale(.94, 1, .94), 55, .28);
     return m.scale(radius);
 }
 
@@ -125,8 +125,8 @@ Model station_dressing(float clear_width, float prop_height, int variant) {
     Model m;
     for (int right : {0, 1}) {
         const float side = right ? 1 : -1;
-        m.stand(tall_prop(variant * 2 + right), at(side * (edge + .42f), 0, .3).turn(side * 14));
-        m.stand(low_prop(variant * 2 + right), at(side * (edge + .4f), 0, -.36).turn(side * 14));
+        m.stand(tall_prop(variant * 2 + right), at(side * (edge + .35f), 0, .3).turn(side * 14));
+        m.stand(low_prop(variant * 2 + right), at(side * (edge + .8f), 0, -.3).turn(side * 14));
     }
     return m.scale(prop_height);
 }

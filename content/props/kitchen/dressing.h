@@ -14,6 +14,6 @@ Model doily(float radius, Tint checks = 0x52BDF5);
 Model place_mat(Vec2 size, Tint checks = 0xFF8FB2);
 
 // Two clusters of props with their shadows, left and right of a clear place `clear_width` wide, in about 5,000
-// triangles. `prop_height` is that of the tallest; they reach 0.6 of it before and behind z = 0. Each `variant`
-// picks other props.
+// triangles. `prop_height` is that of the tallest; they reach 0.7 of it before and behind z = 0, and 1.2 sideways. Each
+// `variant` picks other props.
 Model station_dressing(float clear_width, float prop_height, int variant = 0);

@@ -32,10 +32,10 @@ void add_hollow(Model& m, const OvenDesign& design) {
             vertex.openness = 1 - .45f * ramp(.6, 1.4, glm::length(Vec2(vertex.position) / extent));
         m.add(side, at(0, middle, 0) * place, flat(color));
     };
-    lining({half.x, half.y}, at(0, 0, half.z), 0x9A78B0);
+    lining({half.x, half.y}, at(0, 0, half.z), 0xB87A5E);
     for (float side : {-1, 1}) {
-        lining({half.z, half.y}, at().turn(side * 90).move(0, 0, half.x), 0x8A69A3);
-        lining({half.x, half.z}, at().pitch(side * 90).move(0, 0, half.y), 0x7D5E98);
+        lining({half.z, half.y}, at().turn(side * 90).move(0, 0, half.x), 0xA86A56);
+        lining({half.x, half.z}, at().pitch(side * 90).move(0, 0, half.y), 0x9A5E50);
     }
     const float wire = h * .008f, y = design.shelf - wire;
     for (int i = 0; i <= 10; i++)
@@ -75,7 +75,7 @@ Model door_model(Vec3 size, Tint color) {
     m.add(frame, middle, {color.paler(.55), .6f});
     m.add(panel(pane.x, pane.y), middle.move(0, -drop, 0), [] {
         Finish window = unlit({}, paint(128, 64, [](Painter& p) {
-                                  p.background(rgb(0xCDEBFF, .14f))
+                                  p.background(rgb(0xFFF0D6, .1f))
                                       .line({{12, 30}, {28, 8}})
                                       .stroke(rgb(0xFFFFFF, .3f), 6)
                                       .line({{22, 32}, {38, 10}})
@@ -99,8 +99,8 @@ Model door_model(Vec3 size, Tint color) {
 Model fan_model(float radius) {
     Model m(ball({.18, .18, .1}, 10), glossy(0xFFD04D));
     for (int i = 0; i < 5; i++)
-        m.add(ball({.24, .42, .04}, 10), at().roll(i * 72).move(0, .52, 0).turn(20), glossy(kSteel));
-    return m.add(ring(1.05, .05), at().pitch(90), glossy(kSteel)).scale(radius);
+        m.add(ball({.24, .42, .04}, 10), at().roll(i * 72).move(0, .52, 0).turn(20), glossy(kIron));
+    return m.add(ring(1.05, .05), at().pitch(90), glossy(kIron)).scale(radius);
 }
 
 }  // namespace
@@ -123,9 +123,10 @@ OvenParts add_oven(Object& parent, const Pose& pose, const OvenDesign& design) {
     RotationTween& spin = add_spin(fan, {0, 0, -360}, .7f);
     spin.disable();
 
-    Light& lamp = oven.add_child("Lamp", {{0, h * (kLintel - .1f), -size.z * .15f}}).add<Light>();
+    Light& lamp = oven.add_child("Lamp", {{0, h * (kLintel - .1f), 0}}).add<Light>();
+    lamp.color = rgb(0xFF9420);
     lamp.intensity = 0;
-    lamp.range = std::max(size.x, size.z) * .9f * oven.world_scale().x;
+    lamp.range = std::max(size.x, size.z) * .72f * oven.world_scale().x;
 
     const Pose on_panel{{size.x * .33f, (1 + kLintel) * h / 2, -size.z / 2 - h * .008f}};
     return {oven, door, door_size, fan, spin, lamp, add_power_switch(oven, on_panel, h * .1f)};

@@ -9,7 +9,7 @@ class RotationTween;
 struct OvenDesign {
     Vec3 size{2, 1.9, 1.8};
     float shelf = .5f;  // the height of the rack's top, at least 0.2 of the oven's
-    Tint color = 0xFF8FB2;
+    Tint color = 0x5FD3C0;
 };
 
 struct OvenParts {

@@ -10,15 +10,15 @@ const Profile kBowlOutside{{.42, .04}, {.78, .07}, {.97, .35}, {.99, .68}, {.96,
 const Profile kBowlInside{{.91, .8}, {.92, .62}, {.88, .36}, {.68, kBowlFloor}, {.3, kBowlFloor}, {0, kBowlFloor}};
 
 TexturePtr bowl_pattern(Tint color) {
-    return paint(1024, 192, [=](Painter& p) {
+    return paint(1536, 192, [=](Painter& p) {
         p.background(vertical(0, 192, color.paler(.12), color.deeper(.15)));
         for (int row = 0; row < 4; row++)
             for (int i = 0; i <= 18; i++) {
-                const float x = (i + row % 2 * .5f) * 1024 / 18;
-                if (std::abs(x - 512) > 100) p.oval(x, 46 + row * 36, 8 + row * .6f, 12 - row * .6f);
+                const float x = (i + row % 2 * .5f) * 1536 / 18;
+                if (std::abs(x - 768) > 140) p.oval(x, 50 + row * 36, 11 + row * .8f, 12);
             }
         p.fill(0xFFF6F0);
-        p.face(512, 68, 1.12f, rgb(0x5A2038), rgb(0xFF3F70));
+        p.face(768, 72, 1.5f, rgb(0x5A2038), rgb(0xFF3F70));
     });
 }
 
