@@ -31,7 +31,8 @@ struct Material {
     // False for a layer that must show its own colour whatever the mesh is painted with: a crust, a glaze, a stamp.
     bool vertex_colors = true;
     float gloss = -1;  // from 0 up, replaces the gloss of the vertices
-    // The texture's alpha multiplies the surface's, read at the plain uv: a sauce that shows only where it was painted.
+    // Its alpha, read at the plain uv, multiplies that of a blended or cut surface: a sauce that shows only where it
+    // was painted. A camera that draws a mask needs a background of alpha 0.
     TexturePtr mask;
 
     // By name: the texture "_MainTex", the colour "_Color" and the number "_Cutoff". Any other is an engine error.

@@ -24,8 +24,6 @@ public:
         std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
     }
 
-    std::size_t size() const { return entries_.size(); }
-
 private:
     struct Entry {
         std::weak_ptr<Source> source;
