@@ -70,7 +70,12 @@ Clip& Clip::value(std::function<void(float)> set, Keys<float> keys) {
 }
 
 Clip& Clip::event(float time, std::string message, Argument argument) {
-    events_.push_back({time, std::move(message), std::move(argument)});
+    events_.push_back({time, [=](Object& player) { player.send(message, argument); }});
+    return *this;
+}
+
+Clip& Clip::call(float time, std::function<void()> action) {
+    events_.push_back({time, [=](Object&) { action(); }});
     return *this;
 }
 
@@ -80,7 +85,7 @@ void Clip::sample(float time, float weight) const {
 
 void Clip::send_events(Object& player, double from, double to) const {
     for (const Event& event : events_) {
-        if (event.time > from && event.time <= to && player.is_active()) player.send(event.message, event.argument);
+        if (event.time > from && event.time <= to && player.is_active()) event.run(player);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     Clip& value(std::function<void(float)> set, Keys<float> keys);
     // Sends a message to the object that plays the clip.
     Clip& event(float time, std::string message, Argument argument = {});
+    // Runs a function of the scene's: a sound, a puff of flour.
+    Clip& call(float time, std::function<void()> action);
 
     // Writes every track. Poses move only `weight` of the way from where they are, which blends one clip into another.
     void sample(float time, float weight = 1) const;
@@ -46,8 +48,7 @@ public:
 private:
     struct Event {
         float time;
-        std::string message;
-        Argument argument;
+        std::function<void(Object& player)> run;
     };
 
     std::vector<std::function<void(float time, float weight)>> tracks_;
