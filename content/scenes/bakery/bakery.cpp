@@ -1,0 +1,31 @@
+#include "content/scenes/bakery/bakery.h"
+
+#include "content/sound/controllers.h"
+#include "engine/render/camera.h"
+#include "games/cake/decorating_manager.h"
+
+namespace {
+
+constexpr Pose kAnchor{.at = {10.13f, -0.3f, -0.08f}, .angles = {40, 0, 0}};
+constexpr Pose kCameraParent{.at = {-10.13f, 0, -2.64f}};
+constexpr Pose kOpeningView{.at = {4.4f, 5.1f, 7.1f}, .angles = {-26, 0, 0}};
+constexpr Pose kLensAtCounter{.at = {0, 0.5f, -0.1f}, .angles = {13, 0, 0}};
+
+CameraRig add_rig(Object& root) {
+    Object& anchor = root.add_child("CameraAnchor", kAnchor);
+    Object& parent = anchor.add_child("CameraParent", kCameraParent);
+    Object& mover = parent.add_child("CameraMover", kOpeningView);
+    Object& lens = mover.add_child("Camera", kLensAtCounter);
+    lens.tag = kMainCameraTag;
+    return {anchor, parent, mover, lens, lens.add<Camera>()};
+}
+
+}  // namespace
+
+Bakery add_bakery(Object& root, DecoratingManager& manager) {
+    Bakery bakery{root, add_level_interface(root), add_bakery_sound(root), add_rig(root)};
+    manager.anchorCamera = bakery.rig.anchor;
+    manager.cameraParent = bakery.rig.parent;
+    manager.cameraGO = bakery.rig.mover;
+    return bakery;
+}

@@ -1,0 +1,31 @@
+// The stage that the cake, the cupcakes and the pancake share. Its counter runs along z = 9; the decorating table is an
+// island at z = 0.
+#pragma once
+
+#include "content/props/ui/interface.h"
+
+class Camera;
+class DecoratingManager;
+class SoundController;
+
+inline constexpr float kCounterTop = -0.335f;
+
+struct CameraRig {
+    Object& anchor;  // at the dish's place on the decorating table; the end show swings round it
+    Object& parent;
+    Object& mover;  // the `cameraGO` that the components send from station to station
+    // Carries the camera. At the counter it stands raised and tipped, so that a child can see into the bowls; from the
+    // decorating table on, the scene is free to put it back at its origin.
+    Object& lens;
+    Camera& camera;
+};
+
+struct Bakery {
+    Object& root;
+    Interface ui;
+    SoundController& sounds;
+    CameraRig rig;
+};
+
+// The sound, the interface, and the camera rig wired to the level's manager.
+Bakery add_bakery(Object& root, DecoratingManager& manager);
