@@ -13,6 +13,8 @@ public:
     void carry(Object& object) const { object.set_position(point() + offset_); }
     // The same, but never below that local height.
     void carry_above(Object& object, float local_floor) const;
+    // The same again, and the object keeps its world z however the camera is pitched.
+    void slide_above(Object& object, float local_floor) const;
     // Eases the object's origin toward the finger in x and y. It waits while the finger is at or below the floor.
     void lure_above(Object& object, float world_floor) const;
 

@@ -15,6 +15,11 @@ inline void glide_to_station(Object& object, const Object& station, float time, 
     glide_and_turn(object, station.local_position(), station.local_angles(), time, ease);
 }
 
+// The same at once.
+inline void cut_to_station(Object& object, const Object& station) {
+    object.set_local_position(station.local_position()).set_local_angles(station.local_angles());
+}
+
 inline void set_all_active(const std::vector<Ref<Object>>& objects, bool shown) {
     for (Object& object : objects) object.set_active(shown);
 }

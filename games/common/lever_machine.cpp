@@ -1,0 +1,29 @@
+#include "games/common/lever_machine.h"
+
+void LeverMachine::CanIntract() {
+    canIntract = true;
+    hintToHookupMachine->show();
+}
+
+void LeverMachine::messages(Messages& m) {
+    m.add("CanIntract", &LeverMachine::CanIntract);
+    m.add("CanAgainInteract", &LeverMachine::CanAgainInteract);
+}
+
+void LeverMachine::on_drag() {
+    if (!canIntract) return;
+    if (isHookedDown && raises(swipe_.rise())) {
+        canIntract = isHookedDown = false;
+        isHookedUp = true;
+        debug_log("HookedUp");
+        hintToHookupMachine->hide();
+        raised();
+    } else if (isHookedUp && lowers(swipe_.rise())) {
+        canIntract = isHookedUp = false;
+        isHookedDown = true;
+        debug_log("HookedDown");
+        hintToHookDownMachine->hide();
+        lowered();
+        isFirstTime = false;
+    }
+}

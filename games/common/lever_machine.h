@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "games/common/swipe.h"
+
+// A head, lid or door that a vertical drag opens ("up") and shuts ("down"). Each move spends `canIntract` and hides
+// its hint. A member says which drags count, turns its hinge, and sets `canIntract` again when the next move is due.
+class LeverMachine : public Component {
+public:
+    bool canIntract = false;
+    bool isHookedUp = false;
+    bool isHookedDown = true;
+    bool isFirstTime = true;  // cleared after the first `lowered`
+    Ref<Object> hintToHookupMachine, hintToHookDownMachine;
+
+    void CanIntract();
+    // For the switch to call when the machine has stopped.
+    void CanAgainInteract() { start(CanAgainInteractE()); }
+    void messages(Messages& m) override;
+
+protected:
+    // `rise` is how many pixels the finger is above its press.
+    virtual bool raises(float rise) const = 0;
+    virtual bool lowers(float rise) const = 0;
+    virtual void raised() = 0;
+    virtual void lowered() = 0;
+    virtual Routine CanAgainInteractE() = 0;
+
+private:
+    void on_press() override { swipe_.begin(); }
+    void on_drag() override;
+
+    Swipe swipe_;
+};
