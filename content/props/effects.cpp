@@ -83,6 +83,34 @@ ParticleRecipe sizzling_fat(float radius) {
             .colors = {rgb(0xFFF3C4), rgb(0xFFD96B)}};
 }
 
+ParticleRecipe frying_bubbles(float radius) {
+    return {.scale = radius,
+            .rate = 70,
+            .life = {.35f, .7f},
+            .area = Vec3(1, 0, .75),
+            .aims_in_world = true,
+            .speed = {.05f, .2f},
+            .texture = grain(),
+            .size = {.06f, .15f},
+            .colors = {rgb(0xFFF8DC), rgb(0xFFE9A0)},
+            .size_over_life = {.2f, .8f, 1},
+            .alpha_over_life = {1, 1, 1, 0}};
+}
+
+ParticleRecipe spray_mist(float reach, Vec3 direction, Tint color) {
+    return {.scale = reach,
+            .rate = 220,
+            .life = {.35f, .45f},
+            .direction = direction,
+            .spread = 16,
+            .speed = {2.2f, 3.2f},
+            .drag = 1,
+            .size = {.06f, .16f},
+            .colors = {color, color.paler(.6)},
+            .size_over_life = {.3f, 1, 1.4f},
+            .alpha_over_life = {1, .8f, .6f, 0}};
+}
+
 ParticleRecipe twinkles(float radius) {
     return {.scale = radius,
             .rate = 12,
