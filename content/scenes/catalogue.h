@@ -1,10 +1,8 @@
 #pragma once
 
-class World;
+#include "content/scene_indexes.h"
 
-// Build indexes; the splash is 0.
-inline constexpr int kMainMenuSceneIndex = 1;
-inline constexpr int kHubSceneIndex = 2;
+class World;
 
 // Makes every scene of the game known to a launch.
 void add_scenes(World& world);

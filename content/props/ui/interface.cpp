@@ -3,7 +3,7 @@
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/popups.h"
 #include "content/props/ui/typesetting.h"
-#include "content/scenes/catalogue.h"
+#include "content/scene_indexes.h"
 #include "shell/exit.h"
 #include "shell/fade.h"
 #include "shell/pause.h"
