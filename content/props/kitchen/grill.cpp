@@ -23,7 +23,7 @@ Model body_model(Tint color) {
     for (int i = -5; i <= 5; i++)
         m.add(capsule(.008, std::abs(i) == 5 ? .58f : .66f, 5), at(i * .078f, kGrillHeight - .008f, 0).pitch(90),
               glossy(kSteel));
-    return m.add(machine_face(.3), at(0, .17, -.354)).add_shadow(Vec3(0), {.74, .56});
+    return m.add(machine_face(.3), at(0, .19, -.354)).add_shadow(Vec3(0), {.74, .56});
 }
 
 // The lumps and the bed they lie on; `swell` lifts a second skin just clear of the first.
