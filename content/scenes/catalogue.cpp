@@ -1,5 +1,6 @@
 #include "content/scenes/catalogue.h"
 
+#include "content/scenes/cake/cake_scene.h"
 #include "content/scenes/menus/menus.h"
 #include "engine/core/world.h"
 
@@ -8,4 +9,6 @@ void add_scenes(World& world) {
     world.add_scene("Splash", build_splash);
     world.add_scene("MainMenu", build_main_menu);
     world.add_scene("Cake_SelectionScreen", build_hub);
+
+    world.add_scene("CakeMaking", build_cake);
 }

@@ -30,6 +30,10 @@ Condition shown(Target target) {
     return {target.name() + " shown", [=] { return target.find() != nullptr; }};
 }
 
+Condition in_view(Target target) {
+    return {target.name() + " in view", [=] { return target.place().has_value(); }};
+}
+
 Condition touchable(Target target) {
     return {target.name() + " touchable", [=] { return target.touch_point().has_value(); }};
 }

@@ -16,6 +16,7 @@ Condition operator&&(Condition first, Condition second);
 Condition operator||(Condition first, Condition second);
 
 Condition shown(Target target);
+Condition in_view(Target target);  // its middle is inside the picture
 Condition touchable(Target target);
 // The object of that name, hidden or not, has been shown since its scene opened.
 Condition appeared(std::string name);

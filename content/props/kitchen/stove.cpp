@@ -41,8 +41,7 @@ Model flame_ring(float turn) {
 
 }  // namespace
 
-StoveParts add_stove(Object& parent, const Pose& pose, float width, Tint color) {
-    Object& stove = add_model(parent, "Stove", pose, stove_body(color).scale(width));
+Object& add_stove_flame(Object& stove, float width) {
     Object& flame = stove.add_child("Flame", {{0, (kHob + .015f) * width, 0}});
     for (int set : {0, 1}) {
         ScaleTween& flicker = add_model(flame, "Tongues", {}, flame_ring(set * 20).scale(width)).add<ScaleTween>();
@@ -51,6 +50,11 @@ StoveParts add_stove(Object& parent, const Pose& pose, float width, Tint color) 
         flicker.duration = set ? .13f : .17f;
         flicker.loop = Loop::PingPong;
     }
-    flame.hide();
-    return {stove, flame, add_power_switch(stove, {Vec3(0, .135, -.5) * width, {12, 0, 0}}, .115f * width)};
+    return flame.hide();
+}
+
+StoveParts add_stove(Object& parent, const Pose& pose, float width, Tint color) {
+    Object& stove = add_model(parent, "Stove", pose, stove_body(color).scale(width));
+    const Pose on_front{Vec3(0, .135, -.5) * width, {12, 0, 0}};
+    return {stove, add_stove_flame(stove, width), add_power_switch(stove, on_front, .115f * width)};
 }

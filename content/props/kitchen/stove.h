@@ -15,3 +15,5 @@ struct StoveParts {
 // A one-burner stove for the worktop, as deep as it is wide, standing on y = 0 with its knob to the front. It suits
 // a pan whose radius is 0.35 to 0.5 of its width.
 StoveParts add_stove(Object& parent, const Pose& pose, float width, Tint color = 0x7CD0FF);
+// One more hidden ring of flame on that stove.
+Object& add_stove_flame(Object& stove, float width);

@@ -1,0 +1,163 @@
+#include "content/scenes/bakery/chocolate_station.h"
+
+#include "content/art/attach.h"
+#include "content/props/effects.h"
+#include "content/props/food/fillings.h"
+#include "content/props/food/sweets.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/utensils.h"
+#include "content/props/kitchen/vessels.h"
+#include "content/props/staging.h"
+#include "content/props/ui/hint_hand.h"
+#include "engine/physics/ray_cast.h"
+#include "engine/physics/rigid_body.h"
+#include "games/cake/wooden_spoon.h"
+
+namespace {
+
+constexpr float kPanRadius = .43f;
+constexpr float kFloor = kPanFloor * kPanRadius;
+constexpr float kHob = kCounterTop + kStoveHeight * kStoveWidth;
+constexpr Vec3 kPanLip{-kPanRadius * .96f, kPanHeight* kPanRadius, 0};
+constexpr Vec3 kPanOutOfView{4.8f, 0, kStoveZ};
+// The spoon's moves are a few hundredths long; this frame makes them the size of the pan.
+constexpr float kSpoonFrame = 20;
+constexpr float kSpoonOrbit = .21f;
+
+// The pan as it is seen follows the one that the component moves: lifted onto our stove, which is taller than its
+// numbers allow for, and tipped less steeply, so that the chocolate stays in view.
+Object& add_pan_look(Object& pan) {
+    Object& look = pan.add_child("Pan");
+    add_model(look, "Model", {.angles = {0, -25, 0}}, frying_pan(kPanRadius));
+    every_step(pan, [&] {
+        const float on_stove = ramp(Cake_FryingPan::kOverBowl.x, kStoveX, pan.position().x);
+        const float lift = glm::mix(-.2f, kHob - Cake_StoveIgnitor::kPanOnStove.y, on_stove);
+        look.set_position(pan.position() + kUp * lift);
+        look.set_angles({0, 0, -angle_between(0, pan.local_angles().z) * .5f});
+    });
+    return look;
+}
+
+Cake_FryingPan& add_pan(const Bakery& bakery, Object& look, const MixingBowl& bowl, Tint melt) {
+    auto& pan = look.parent()->add<Cake_FryingPan>();
+    pan.cameraGO = bakery.rig.mover;
+    pan.cakeBowlGO = bowl.object;
+
+    Model pool(puck(kPanRadius * .83f, .05f, .02f), glossy(melt));
+    pool.add(swirled_batter(kPanRadius * .8f, melt), at(0, .045f, 0)).transform(at(kUp * kFloor));
+    pan.fullChocolate = add_draining(look, "MeltedChocolate", pool, kPanLip).set_local_scale(0);
+
+    const FillLevel low{.09f, bowl_inner_radius(kMixingBowlRadius, .09f)};
+    const FillLevel full{kIngredientLevel, bowl_inner_radius(kMixingBowlRadius, kIngredientLevel)};
+    pan.bowlChocolate = add_rising_fill(bowl.ingredients, "Chocolate", liquid_surface(1, melt), low, full, 4.8f);
+
+    PouringStream& stream = add_stream(look, kPanLip, {}, .03f, melt);
+    stream.target = pan.bowlChocolate->find_child("Surface");
+    stream.splashes = false;
+    pan.liquidDropping = stream.object();
+    pan._animations = add_drying_up(stream);
+    return pan;
+}
+
+Object& add_chunks(Object& pan, Tint melt) {
+    Model chunks;
+    Dice dice(4);
+    for (int i = 0; i < Cake_WoodenSpoon::kPieces; ++i) {
+        const Place place = at(sunflower(i, Cake_WoodenSpoon::kPieces, .27f, kFloor + (i % 3) * .018f));
+        chunks.add(chocolate_piece(.135f, melt), place.turn(dice(0, 90)).roll(dice.spread(14)));
+    }
+    return add_model(pan, "Chunks", {}, chunks);
+}
+
+// Three unseen paddles go round with the spoon, so that a child melts everything in five turns rather than fifteen.
+void add_paddles(Object& pivot) {
+    for (int i = 0; i < 3; ++i) {
+        Object& paddle = pivot.add_child("WoodenSpoon", {polar(i * kTau / 3, kSpoonOrbit)});
+        paddle.layer = kUntouchableLayer;
+        paddle.add<SphereCollider>(.08f);
+        add_kinematic_body(paddle);
+    }
+}
+
+void add_pieces(Object& pan, Cake_WoodenSpoon& spoon, Tint melt) {
+    const SharedModel smear = puddle(.075f, melt);
+    for (int i = 0; i < Cake_WoodenSpoon::kPieces; ++i) {
+        Object& place =
+            pan.add_child("Piece", {polar(i * kTau / Cake_WoodenSpoon::kPieces, kSpoonOrbit + .03f, kFloor)});
+        place.layer = kUntouchableLayer;
+        place.add<SphereCollider>(.03f).as_trigger();
+        auto& piece = place.add<Cake_MeltingChoclate>();
+        piece._cakeWoodenSpoon = spoon;
+        piece.meltedChoclate = add_model(place, "Melted", {kUp * .004f}, smear).hide();
+        spoon.meltedChocolate.push_back(piece.meltedChoclate);
+    }
+}
+
+Cake_WoodenSpoon& add_spoon(const Bakery& bakery, Cake_StoveIgnitor& knob) {
+    Object& frame = bakery.root.add_child("SpoonFrame", {{kStoveX, kHob, kStoveZ}});
+    Object& group = frame.add_child("SpoonGroup", {kUp * 1.2f}).hide();
+    Object& pivot = group.add_child("Pivot");
+    add_paddles(pivot);
+    // Turned so that the spoon, lowered along -z, lies where the finger points.
+    Object& arm = pivot.add_child("Arm", {.angles = {0, -90, 0}, .scale = Vec3(kSpoonFrame)});
+    Object& object = arm.add_child("Spoon", {kUp * .004f});
+    add_model(object, "Model", {kUp * kFloor / kSpoonFrame, {-14, 0, 0}, Vec3(1 / kSpoonFrame)}, wooden_spoon(.72f));
+    object.add<SphereCollider>(.44f / kSpoonFrame, kUp * .008f - Cake_WoodenSpoon::kInPan);
+
+    auto& mixer = object.add<Cake_SpoonManualMixer>();
+    mixer.bowlItemAnchor = pivot;
+    mixer.disable();
+    auto& spoon = object.add<Cake_WoodenSpoon>();
+    spoon.cakeSpoonManualMixture = mixer;
+    spoon.spoonRefrence = knob.spoonRefrence = group;
+    spoon._cakeStoveIgnitor = knob;
+    knob.woodenSpoon = pivot;
+
+    hint_tap(bakery.ui.hints, {object, kUp * .3f}).shown_while([&] { return !spoon.isPressed && !is_tweening(group); });
+    hint_stir(bakery.ui.hints, {group, kUp * .1f}).shown_while([&] { return mixer.is_enabled(); });
+    return spoon;
+}
+
+}  // namespace
+
+StoveParts add_bakery_stove(const Bakery& bakery, Tint color) {
+    return add_stove(bakery.root, {{kStoveX, kCounterTop, kStoveZ}}, kStoveWidth, color);
+}
+
+void wire_knob(TwoPressSwitch& knob, const PowerSwitch& look) {
+    knob.mat = look.material;
+    knob.texButtonOn = look.on;
+    knob.texButtonOff = look.off;
+    look.object.add<SphereCollider>(look.radius * 1.5f);
+}
+
+Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl& bowl, Tint melt, Tint stove_color) {
+    const StoveParts stove = add_bakery_stove(bakery, stove_color);
+    stove.knob.object.name = "StoveKnob";
+    auto& knob = stove.knob.object.add<Cake_StoveIgnitor>();
+    wire_knob(knob, stove.knob);
+    knob.stoveHint = hint_tap(bakery.ui.hints, stove.knob.object).hidden();
+
+    Object& pan_object = bakery.root.add_child("FryingPan", {kPanOutOfView, {0, 180, 0}}).hide();
+    Object& look = add_pan_look(pan_object);
+    Cake_FryingPan& pan = add_pan(bakery, look, bowl, melt);
+    knob.fryingPanGO = pan_object;
+    knob._cakeFryingPan = pan;
+
+    Cake_WoodenSpoon& spoon = add_spoon(bakery, knob);
+    spoon.chocolateCube = knob.chocolateCube = add_chunks(look, melt);
+    spoon.fullChocolateGO = pan.fullChocolate;
+    spoon.stoveOffHint = knob.stoveHint;
+    add_pieces(look, spoon, melt);
+
+    // The tall flame goes as the pan comes down on it; a low one burns on until the knob is turned off.
+    knob.fireFlameGO = stove.flame;
+    Object& simmer = add_stove_flame(stove.object, kStoveWidth).set_local_scale({1.1f, .6f, 1.1f});
+    ParticleSystem& steam = add_particles(look, kUp * .1f, rising_steam(.3f));
+    every_step(stove.object, [&] {
+        const bool lit = knob.mat->texture == knob.texButtonOn;
+        simmer.set_active(lit);
+        steam.emission = lit && spoon.isPressed;
+    });
+    return knob;
+}

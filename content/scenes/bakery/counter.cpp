@@ -1,0 +1,94 @@
+#include "content/scenes/bakery/counter.h"
+
+#include "content/art/attach.h"
+#include "content/props/food/eggs.h"
+#include "content/props/food/sweets.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/packets.h"
+#include "content/props/kitchen/utensils.h"
+#include "content/props/kitchen/vessels.h"
+
+namespace {
+
+void dress_stove(Object& counter) {
+    Model m;
+    m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
+    m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
+    m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
+    m.stand(utensil_pot(.62), at(2.2, 0, 9.7));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.75, 0, 9.6));
+    m.stand(potted_plant(.55), at(3.4, 0, 9.5));
+    m.stand(cup(.26, 0xFF9DBE), at(3.2, 0, 8.85));
+    m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.3, 0, 9.7));
+    add_model(counter, "StoveDressing", {}, m);
+}
+
+void dress_first_pour(Object& counter) {
+    Model m;
+    m.add(doily(.66, 0xB896FF), at(-.8, 0, 9.05));
+    m.stand(carton(.55), at(-1.65, 0, 9.65));
+    m.stand(fruit_bowl(.28), at(-1.85, 0, 9));
+    m.stand(potted_plant(.5, 0x7CD0FF), at(-2.4, 0, 9.6));
+    add_model(counter, "PourDressing", {}, m);
+}
+
+// All of it stands behind the lane along which the tools slide in.
+void dress_mixing_place(Object& counter) {
+    Model m;
+    m.add(doily(.66), at(8.24, 0, 9));
+    m.stand(potted_plant(.52), at(6.35, 0, 9.62));
+    m.stand(flour_bag(.56), at(7.05, 0, 9.68).turn(-12));
+    m.stand(butter_dish(.42), at(7.6, 0, 9.72));
+    m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
+    m.stand(utensil_pot(.56), at(9.8, 0, 9.72));
+    m.stand(sprinkle_bowl(.2, 0x7FDDD0), at(10.3, 0, 9.6));
+    add_model(counter, "MixingDressing", {}, m);
+}
+
+// Hung on the cupboards either side of the oven, and a rug before it.
+void dress_oven(Object& kitchen, const KitchenRoom& room) {
+    Model mitt(cushion(rounded_outline({.36, .56}, .17), .1), {room.theme.curtains, .1f});
+    mitt.add(capsule(.075, .3), at(.19, -.02, 0).roll(35), {room.theme.curtains, .1f});
+    mitt.add(box({.38, .13, .12}, .05), at(0, .27, 0), dull()).add(ring(.06, .012), at(0, .39, 0).pitch(90), dull());
+    mitt.add(cushion(heart_outline(.09), .04, 4), at(0, -.03, -.05), dull());
+    Model m;
+    m.add(mitt, at(kOvenX + 1.55f, -1.45, 8.24).roll(6)).add(mitt, at(kOvenX + 1.95f, -1.55, 8.2).roll(-8));
+    m.add(place_mat({.6, .95}, room.theme.tiles.deeper(.3)), at(kOvenX - 1.65f, -1.5, 8.25).pitch(-90));
+    m.add(capsule(.035, .8), at(kOvenX - 1.65f, -1.03, 8.23).roll(90), glossy(0xFFD04D));
+    m.add(place_mat({2.9, 1.5}, room.theme.curtains), at(kOvenX, kKitchenFloor + .01f, 7.45));
+    m.stand(potted_plant(.95, 0xB896FF), at(kOvenX - 2.05f, kKitchenFloor, 7.85));
+    m.stand(flour_bag(.8), at(kOvenX + 1.95f, kKitchenFloor, 7.9).turn(15));
+    add_model(kitchen, "OvenDressing", {}, m);
+}
+
+}  // namespace
+
+void add_counter(const Bakery& bakery, const KitchenTheme& theme) {
+    const KitchenRoom room{.left = -5,
+                           .right = 14,
+                           .back = 10.05f,
+                           .counter_front = 8.28f,
+                           .front = 4.5f,
+                           .floor = kKitchenFloor,
+                           .counter_top = kCounterTop,
+                           .ceiling = 4,
+                           .scale = .85f,
+                           .gaps = {{kOvenX - kOvenSize.x / 2, kOvenX + kOvenSize.x / 2}},
+                           .windows = {-1.9f, 1.15f, 4.9f, 7.1f},
+                           .shelves = {-.3f, 2.9f, 9.7f},
+                           .theme = theme};
+    Object& kitchen = add_kitchen_room(bakery.root, room);
+
+    const float oven_top = kKitchenFloor + kOvenSize.y, drawer = room.under_worktop() - oven_top;
+    Model above_oven(box({kOvenSize.x, drawer, 1.6f}, .04f), theme.cupboards);
+    above_oven.add(capsule(.04, .7), at(0, 0, -.83).roll(90), glossy());
+    add_model(kitchen, "Drawer", {{kOvenX, oven_top + drawer / 2, 9.2f}}, above_oven);
+
+    dress_oven(kitchen, room);
+
+    Object& counter = kitchen.add_child("Counter", {kUp * kCounterTop});
+    dress_stove(counter);
+    dress_first_pour(counter);
+    dress_mixing_place(counter);
+}

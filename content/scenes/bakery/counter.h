@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/props/kitchen/room.h"
+#include "content/scenes/bakery/bakery.h"
+
+// The room and the long counter, dressed at the stove and at the mixing place. The oven goes in the gap below the
+// stove.
+void add_counter(const Bakery& bakery, const KitchenTheme& theme);
+
+inline constexpr float kKitchenFloor = -3;
+inline constexpr float kOvenX = 1.835f;
+inline constexpr Vec3 kOvenSize{2.2f, 2.1f, 1.6f};
+// The middle of the picture at the mixing place; what is set down beyond 2.7 to either side is out of it.
+inline constexpr float kMixingX = 8.32f;

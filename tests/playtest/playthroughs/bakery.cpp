@@ -1,0 +1,51 @@
+#include "tests/playtest/playthroughs/bakery.h"
+
+namespace {
+
+constexpr Vec2 kUpward{0, 90}, kDownward{0, -90};
+
+Condition door_swung(Player& player, int times) { return player.traced("sound", "oven-door", times); }
+
+}  // namespace
+
+void melt_chocolate(Player& player) {
+    player.tap("StoveKnob", appeared("FryingPan"));
+    player.wait_until(appeared("Spoon"));
+    player.tap("Spoon");
+    player.stir("Spoon", gone("Spoon"));
+    player.tap("StoveKnob", appeared("Chocolate"));
+    player.wait(2);
+    player.look("chocolate pours");
+}
+
+void crack_eggs(Player& player, const std::string& next) {
+    int cracked = 0;
+    for (const char* egg : {"FirstEgg", "SecondEgg"}) {
+        player.drag(egg, "MixingBowl", player.traced("log", "Drag", cracked + 1));
+        player.tap(egg, player.traced("log", "mouseDown", ++cracked));
+        player.wait(1.1f);
+        player.look("egg drops");
+    }
+    player.wait_until(appeared(next));
+    player.expect_times("message", "NextEgg", 1);
+}
+
+void sift_and_whisk(Player& player) {
+    player.shake("Sieve", appeared("Whisk"));
+    player.stir("Whisk", appeared("Batter"));
+}
+
+void bake_in_oven(Player& player, const std::string& pan) {
+    player.swipe("OvenDoor", kDownward, door_swung(player, 1));
+    const int slides = player.device().times_traced("sound", "tool-begin");
+    player.swipe(pan, kUpward, player.traced("sound", "tool-begin", slides + 1));
+    player.swipe("OvenDoor", kUpward, door_swung(player, 2));
+    player.tap("OvenSwitch", appeared("OvenTimer"));
+    player.wait(4);
+    player.look("baking");
+    player.swipe("OvenDoor", kDownward, door_swung(player, 3));
+    player.swipe(pan, kDownward, player.traced("sound", "tool-begin", slides + 2));
+    player.wait_until(player.traced("log", "Cake Baked"));
+    player.expect_times("sound", "oven-door", 3);
+    player.expect_times("sound", "baking", 1);
+}
