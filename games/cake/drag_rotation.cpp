@@ -1,0 +1,60 @@
+#include "games/cake/drag_rotation.h"
+
+#include "games/cake/cake_manager.h"
+
+namespace {
+
+constexpr float kPixelsToBeginTurn = 10;
+constexpr float kPixelsPerTurn = 1;
+constexpr float kPixelsPerTilt = 3;
+constexpr float kTurnStep = 6;
+constexpr float kTiltStep = 2;
+constexpr float kLowestTilt = 26;
+constexpr float kHighestTilt = 70;
+
+}  // namespace
+
+void DragRotation::on_update() {
+    if (pointer_pressed()) previousPos = pointer_position();
+    if (pointer_held()) follow_drag();
+    if (pointer_released() && _cakeManager->_cakeGameState != Cake_Manager::CakeGameState::FruitTopping) end_drag();
+}
+
+void DragRotation::follow_drag() {
+    const Vec2 difference = pointer_position() - previousPos;
+    if (std::abs(difference.x) > kPixelsToBeginTurn) {
+        _cakeTurnTween->disable();
+        canCakeRotateManual = true;
+    }
+    if (std::abs(difference.y) > kPixelsPerTilt) {
+        if (!cakeRotate) camRotate = true;
+        if (camRotate && difference.y > 0 && tilt() > kLowestTilt) set_tilt(tilt() - kTiltStep);
+        if (camRotate && difference.y < 0 && tilt() < kHighestTilt) set_tilt(tilt() + kTiltStep);
+        previousPos = pointer_position();
+    }
+    if (canCakeRotateManual && !camRotate) cakeRotate = true;
+    if (cakeRotate && std::abs(difference.x) > kPixelsPerTurn) {
+        cake->set_angles({0, cake->angles().y - std::copysign(kTurnStep, difference.x), 0});
+        previousPos = pointer_position();
+    }
+}
+
+void DragRotation::end_drag() {
+    _cakeTurnTween->enable();
+    canCakeRotateManual = cakeRotate = camRotate = false;
+}
+
+void CakeAndCameraRotate::on_update() {
+    DragRotation::on_update();
+    const Quat target = from_euler({camTargetRotationX, 0, 0});
+    myCameraAnchor->set_local_rotation(approach(myCameraAnchor->local_rotation(), target, 10 * frame_time()));
+}
+
+void DonutGame::CakeAndCameraRotate::set_tilt(float degrees) {
+    const Vec3 angles = myCameraAnchor->local_angles();
+    myCameraAnchor->set_local_angles({degrees, angles.y, angles.z});
+}
+
+void DonutGame::CakeAndCameraRotate::end_drag() {
+    if (canCakeRotate) DragRotation::end_drag();
+}
