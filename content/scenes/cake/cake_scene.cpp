@@ -11,6 +11,7 @@
 #include "content/scenes/bakery/oven_station.h"
 #include "content/scenes/bakery/sieve_and_whisk.h"
 #include "content/scenes/cake/containers.h"
+#include "content/scenes/cake/decoration.h"
 #include "content/scenes/cake/flavour.h"
 #include "games/cake/cake_oven.h"
 #include "games/cake/collander.h"
@@ -86,4 +87,5 @@ void build_cake(Object& root) {
     Cake_Collander& sieve = add_sieve(bakery, bowl, whisk);
     const Eggs eggs = add_eggs(bakery, bowl, add_containers(bakery, bowl, sieve.object()));
     wire_whisk(bakery, whisk, bowl, eggs, flavour.batter, flavour.melt);
+    add_decoration(bakery, manager);
 }

@@ -1,5 +1,6 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/bakery.h"
+#include "tests/playtest/playthroughs/cake_decoration.h"
 #include "tests/playtest/playthroughs/opening.h"
 
 namespace {
@@ -21,6 +22,7 @@ void play_cake(Player& player) {
     bake_in_oven(player, "bakingPan");
     player.expect_times("message", "CanIntract", 4);
     player.expect_times("message", "GetControl", 3);
+    decorate_cake(player);
 }
 
 const Playthrough kCake("cake", play_cake);

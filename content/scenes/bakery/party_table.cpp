@@ -1,0 +1,64 @@
+#include "content/scenes/bakery/party_table.h"
+
+#include "content/art/attach.h"
+#include "content/props/food/fruit.h"
+#include "content/props/kitchen/dressing.h"
+#include "content/props/party.h"
+#include "engine/physics/collider.h"
+
+namespace {
+
+constexpr Vec3 kTable{6.4f, -kPartyFloor, 3.2f};
+constexpr Vec2 kBackdrop{9, 2.8f};
+constexpr Tint kWallColor = 0xAE8CF0;
+constexpr float kFar = 40;
+
+Model room() {
+    Model m;
+    m.add(party_backdrop(kBackdrop, kWallColor), at(0, kPartyFloor, kPartyWall));
+    m.add(panel(kFar, 12), at(0, kPartyFloor + 6, kPartyWall + 0.02f), unlit(kWallColor));
+    return m.add(tile(kFar, 8), at(0, kPartyFloor, kPartyWall - 3.98f), unlit(0xF1E2FF));
+}
+
+Model flags() {
+    Model m;
+    const float z = kPartyWall - 0.06f;
+    for (float left : {-4.1f, -1.95f, 0.2f, 2.35f}) m.add(bunting({left, 1.14f, z}, {left + 2.15f, 1.14f, z}, 9));
+    return m;
+}
+
+Model treats() {
+    Model m;
+    m.stand(macaron_plate(0.24f), at(-0.86f, 0, -0.08f));
+    m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
+    m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.55f, 0, -0.36f).turn(-25));
+    for (Vec3 place : {Vec3(-0.4f, 0, -0.45f), Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) {
+        m.stand(blueberry(0.07f), at(place));
+    }
+    return m;
+}
+
+Model presents() {
+    Model m;
+    m.add(balloon_bunch(1.1f), at(-1.2f, 0, 0.55f));
+    m.stand(gift(0.36f, 0xFFD957, 0x5FC6FA), at(-1.68f, 0, 0.25f).turn(-20));
+    return m.stand(gift(0.3f, 0xFF9DBE, 0xFFF3A8), at(1.75f, 0, 0.3f).turn(25));
+}
+
+}  // namespace
+
+Object& add_party_table(Object& root, Vec3 centre) {
+    Object& party = root.add_child("PartyTable", {centre});
+    add_model(party, "Room", {}, room());
+    add_model(party, "Table", {{0, kPartyFloor, kPartyTableBack - kTable.z / 2}}, checked_table(kTable, 0.14f));
+    add_model(party, "Flags", {}, flags());
+    add_model(party, "Treats", {}, treats());
+    add_model(party, "Presents", {}, presents());
+    return party;
+}
+
+void add_ray_catchers(Object& parent, Vec3 centre) {
+    Object& catcher = parent.add_child("Surroundings").set_position(centre);
+    catcher.add<BoxCollider>(Vec3(kFar, 1, kFar), Vec3(0, -0.5f, kPartyWall - kFar / 2));
+    catcher.add<BoxCollider>(Vec3(kFar, kFar, 1), Vec3(0, 0, kPartyWall + 0.5f));
+}

@@ -1,0 +1,14 @@
+// The island where a dish is decorated.
+#pragma once
+
+#include "engine/core/object.h"
+
+// Relative to the dish's place on the table.
+inline constexpr float kPartyFloor = -0.6f;
+inline constexpr float kPartyTableBack = 0.85f;
+inline constexpr float kPartyWall = 1.9f;
+
+// The table with its treats, before a party wall. `centre` is the dish's place on the cloth; 0.65 round it is clear.
+Object& add_party_table(Object& root, Vec3 centre);
+// Colliders for the table and the wall, so that a ray picker's ray always meets something.
+void add_ray_catchers(Object& parent, Vec3 centre);
