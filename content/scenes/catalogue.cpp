@@ -1,6 +1,7 @@
 #include "content/scenes/catalogue.h"
 
 #include "content/scenes/cake/cake_scene.h"
+#include "content/scenes/front/front.h"
 #include "content/scenes/menus/menus.h"
 #include "engine/core/world.h"
 
@@ -9,6 +10,7 @@ void add_scenes(World& world) {
     world.add_scene("Splash", build_splash);
     world.add_scene("MainMenu", build_main_menu);
     world.add_scene("Cake_SelectionScreen", build_hub);
+    add_front_scenes(world);
 
     world.add_scene("CakeMaking", build_cake);
 }

@@ -6,7 +6,6 @@
 #include "shell/my_constants.h"
 
 void SelectionHalloweenCandy::on_update() {
-    constexpr float kLongestTap = 30;
     if (pointer_pressed()) xLastPos = pointer_position().x;
     if (!pointer_released()) return;
     const float xDiff = pointer_position().x - xLastPos;

@@ -7,6 +7,7 @@
 class SelectionHalloweenCandy : public Component {
 public:
     static constexpr float kPageWidth = 900;
+    static constexpr float kLongestTap = 30;  // in pixels; a longer move is a swipe
 
     Ref<Object> levelParent;  // holds the pages; the scene places it at local x 900, which shows the first
     float x = kPageWidth;     // where it is, or is going

@@ -36,10 +36,10 @@ void sprinkle_apple(Model& m) {
 
 }  // namespace
 
-Model party_cake(Tint glaze) {
+Model party_cake(Tint glaze, Tint sponge) {
     constexpr float kLower = 1.45f, kUpper = 1.15f;
     const float ledge = kLower + .06f, top = kLower + kUpper + .07f;
-    Model m = glazed_tier(2, kLower, 0xFFA9C5, glaze, 18);
+    Model m = glazed_tier(2, kLower, sponge, glaze, 18);
     m.add(glazed_tier(1.2, kUpper, 0xA5F5E0, 0xFF6FA0, 12), at(0, kLower + .04f, 0));
     for (int i = 0; i < 40; i++) m.add(sugar_pearl(.32, i % 2 ? 0xFFF7EC : 0xFFE08A), at(polar(i * kTau / 40, 2.06)));
     const Model rosette = cream_rosette(1), tip = strawberry_tip(.58);

@@ -3,7 +3,7 @@
 
 #include "content/art/model.h"
 
-Model party_cake(Tint glaze = 0xA35C3A);
+Model party_cake(Tint glaze = 0xA35C3A, Tint sponge = 0xFFA9C5);
 Model party_cupcake();
 Model pancake_stack();
 Model white_candy_apple();

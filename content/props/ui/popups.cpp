@@ -39,14 +39,14 @@ private:
     float seconds_;
 };
 
+}  // namespace
+
 Object& add_ribbon(Object& parent, std::string words, Vec2 at, Vec2 size, const Tone& tone) {
     Object& ribbon = add_image(parent, "Ribbon", pill_picture(size, tone), at).object();
     add_text(ribbon, "Title", std::move(words), typesetter(size - Vec2(56, 12), outlined(size.y * 0.58f, tone)),
              {0, 4});
     return ribbon;
 }
-
-}  // namespace
 
 Dialog add_dialog(Object& parent, std::string name, std::string title, Vec2 size, const Tone& tone) {
     Object& root = parent.add_child(std::move(name)).hide();
@@ -86,15 +86,15 @@ DonePopup add_done_popup(Object& canvas, const DoneLook& look) {
     return done;
 }
 
-LoadingPanel add_driven_loading_panel(Object& root, const Tone& tone) {
+LoadingPanel add_driven_loading_panel(Object& root, const Tone& tone, TexturePtr mascot) {
     Object& panel = add_canvas(root, "Loading", kLoadingOrder).hide();
     Image& ground = add_image(panel, "Ground", sunburst_picture(canvas_size(), tone));
     ground.covers_screen = ground.takes_touches = true;
 
     const TexturePtr whisk =
         widget_picture({180, 340}, [](Painter& p) { p.placed(0, 0, 1.35f, 0, [&] { paint_whisk(p); }); });
-    Object& hop = sway(panel.add_child("Hop", {.at = {0, 70, 0}}), {.travel = {0, 12}, .period = 0.5f});
-    sway(add_image(hop, "Whisk", whisk).object(), {.degrees = 16, .period = 1});
+    Object& hop = sway(panel.add_child("Hop", {.at = {0, mascot ? 130 : 70, 0}}), {.travel = {0, 12}, .period = 0.5f});
+    sway(add_image(hop, "Mascot", mascot ? mascot : whisk).object(), {.degrees = mascot ? 5.f : 16.f, .period = 1});
     for (Vec3 twinkle : {Vec3(-150, 160, 22), Vec3(160, 110, 18), Vec3(-120, 10, 14), Vec3(120, 210, 13)}) {
         add_twinkle(panel, twinkle, twinkle.z);
     }

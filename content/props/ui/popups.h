@@ -4,6 +4,9 @@
 #include "content/art/palette.h"
 #include "engine/ui/button.h"
 
+// Words on a glossy lozenge.
+Object& add_ribbon(Object& parent, std::string words, Vec2 at, Vec2 size, const Tone& tone);
+
 struct Dialog {
     Object& root;   // shields the screen, and dims it as the panel grows
     Object& panel;  // at scale 0
@@ -34,5 +37,5 @@ struct LoadingPanel {
     Image& fill;
 };
 
-// The same for a component that fills the bar.
-LoadingPanel add_driven_loading_panel(Object& root, const Tone& tone = palette::kPink);
+// The same for a component that fills the bar. A `mascot` hops in place of the whisk, and leaves room above the bar.
+LoadingPanel add_driven_loading_panel(Object& root, const Tone& tone = palette::kPink, TexturePtr mascot = nullptr);

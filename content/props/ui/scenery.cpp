@@ -20,7 +20,7 @@ void paint_bouncy_word(Painter& p, const std::string& word, Vec2 centre, float s
         for (std::size_t i = 0; i < word.size(); ++i) {
             const std::string letter(1, word[i]);
             const float width = Painter::text_width(letter, size), side = i % 2 ? 1 : -1;
-            const Tone& tone = tones[i];
+            const Tone& tone = tones[i % tones.size()];
             p.placed(x + width / 2, centre.y + side * size * 0.025f, 1, side * 4, [&] {
                 // The letter's outline stays the current path after it is set.
                 p.text(letter, 0, 0, {size, Color(0)});
@@ -106,5 +106,13 @@ TexturePtr logo_picture() {
         paint_bouncy_word(p, "Little", {-66, -66}, 88, {kBlue, kMint, kLilac, kBlue, kMint, kLilac});
         paint_bouncy_word(p, "Whisk", {-52, 44}, 116, {kPink, kOrange, kGreen, kPink, kOrange});
         p.sparkle(-226, -84, 20).sparkle(104, -98, 14).sparkle(226, 84, 16);
+    });
+}
+
+TexturePtr title_picture(std::string small_word, std::string big_word, const Tone& first, const Tone& second) {
+    return widget_picture({600, 230}, [=](Painter& p) {
+        paint_bouncy_word(p, small_word, {0, -62}, 60, {kBlue, kMint, kLilac, kBlue, kMint, kLilac});
+        paint_bouncy_word(p, big_word, {0, 22}, 104, {first, second, first, second, first, second});
+        p.sparkle(-180, -74, 18).sparkle(176, -62, 14);
     });
 }

@@ -11,5 +11,7 @@ TexturePtr tablecloth_picture(Vec2 size, const Tone& tone);
 TexturePtr sunburst_picture(Vec2 size, const Tone& tone);
 // The game's name, with its whisk. 520 by 270.
 TexturePtr logo_picture();
+// A word in the lettering of the game's name, under a smaller one. 600 by 230.
+TexturePtr title_picture(std::string small_word, std::string big_word, const Tone& first, const Tone& second);
 // A balloon whisk with a face, upright round the origin and 200 high.
 void paint_whisk(Painter& p);

@@ -1,23 +1,20 @@
 #include <algorithm>
 
-#include "content/props/chef.h"
 #include "content/props/dishes/dishes.h"
-#include "content/props/ui/banner.h"
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/props/ui/interface.h"
 #include "content/props/ui/motion.h"
 #include "content/props/ui/popups.h"
 #include "content/props/ui/scenery.h"
-#include "content/props/ui/typesetting.h"
 #include "content/scenes/catalogue.h"
 #include "content/scenes/menus/dish_card.h"
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/menus/stage.h"
 #include "content/sound/controllers.h"
-#include "engine/animation/animator.h"
 #include "shell/hub/levels_manager.h"
 #include "shell/hub/panel_navigation.h"
+#include "shell/scene_names.h"
 
 using namespace palette;
 using DonutPath = gameplay_selection::DonutGP_Type;
@@ -121,17 +118,6 @@ PanelNavigation& add_navigation(Object& canvas, Object& strip) {
     return navigation;
 }
 
-void add_greeting(Object& root, Object& canvas) {
-    add_chef(add_stage_mark(root, "ChefFrame", {-140, -52}, 226), {}, 1.6f).animator.set_trigger("Wave");
-    const SpeechBubble bubble = add_speech_bubble(canvas, "Bubble", {-14, 180}, {310, 112});
-    bubble.object.add<PopIn>(0.3f);
-    add_text(bubble.body, "Line", "What shall we", typesetter({280, 44}, {31, rgb(0x8A5CE0)}), {0, 23});
-    add_text(bubble.body, "Line", "cook today?", typesetter({280, 56}, {43, kPink.mid}), {0, -18});
-    for (Vec3 twinkle : {Vec3(-320, 196, 12), Vec3(40, 92, 12), Vec3(316, 104, 10)}) {
-        add_twinkle(canvas, twinkle, twinkle.z);
-    }
-}
-
 }  // namespace
 
 void build_hub(Object& root) {
@@ -139,7 +125,7 @@ void build_hub(Object& root) {
     add_stage(root, meadow_picture(canvas_size()));
     const Interface ui = add_interface(root);
     add_tablecloth(ui.canvas, 120);
-    add_greeting(root, ui.canvas);
+    add_greeting(root, ui.canvas, ChefLook::Poppy, "What shall we", "cook today?");
 
     LevelsManager& manager = root.add_child("LevelsManager").add<LevelsManager>();
     manager.loading = add_loading_panel(root);
@@ -147,7 +133,8 @@ void build_hub(Object& root) {
     add_cards(strip, manager);
     PanelNavigation& navigation = add_navigation(ui.canvas, strip);
 
-    // The top right corner is kept free for one more button.
+    add_corner_button(ui.canvas, "HubBakery", Icon::ChefHat, Anchor::kTopRight, 0, {.diameter = 80, .tone = kOrange})
+        .on_click.add([] { load_scene(kSelectionScene); });
     add_corner_button(ui.canvas, "HubHome", Icon::Home, Anchor::kTopLeft, 0, {.diameter = 80}).on_click.add([] {
         load_scene(kMainMenuSceneIndex);
     });

@@ -1,4 +1,3 @@
-#include "content/props/chef.h"
 #include "content/props/dishes/dishes.h"
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/hint_hand.h"
@@ -9,23 +8,12 @@
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/menus/stage.h"
 #include "content/sound/controllers.h"
-#include "engine/animation/animator.h"
-#include "engine/render/sprite_renderer.h"
+#include "presentation/character_animation.h"
 #include "shell/menus/cake_mainmenu_manager.h"
-#include "shell/my_constants.h"
 
 namespace {
 
 constexpr float kTableHeight = 108;
-
-void add_host(Object& root, float x) {
-    const ChefParts chef = add_chef(add_stage_mark(root, "ChefFrame", {x, -184}, 240), {}, 1.75f);
-    chef.animator.set_trigger("Wave");
-    // The lawn is only painted and the camera looks along it, so her shadow is an upright picture too.
-    const TexturePtr blob =
-        paint(128, 32, [](Painter& p) { p.oval(64, 16, 50, 6).shadow(0, 9, with_alpha(palette::kGreen.dark, 0.6f)); });
-    chef.object.add_child("Shadow").add<SpriteRenderer>(blob, 0.22f).billboard = true;
-}
 
 // From the link buttons leftwards, as far as the screen reaches.
 void add_feast(Object& canvas) {
@@ -42,9 +30,6 @@ void add_feast(Object& canvas) {
 }
 
 void add_link_buttons(Object& canvas, Cake_MainmenuManager& menu) {
-    menu.rateLink = MyConstants::RATE_URL;
-    menu.moreLink = MyConstants::MORE_GAMES;
-    menu.privacyLink = MyConstants::PRIVACY;
     Object& corner = add_anchor(canvas, Anchor::kBottomRight, {-54, 50});
     const ButtonLook look{.diameter = 80};
     Button& rate = add_round_button(corner, "Rate", Icon::Star, {-196, 0}, look);
@@ -65,7 +50,8 @@ void build_main_menu(Object& root) {
     const float spread = std::min(canvas_size().x, 1200.f);
     const float title_x = spread * 0.16f;
     add_stage(root, meadow_picture(canvas_size()));
-    add_host(root, -spread * 0.31f);
+    const ChefParts chef = add_host(add_stage_mark(root, "ChefFrame", {-spread * 0.31f, kLawnY}, 170), 2.47f);
+    chef.object.add<CharacterAnimation>()._anim = chef.animator;
 
     const Interface ui = add_interface(root);
     add_tablecloth(ui.canvas, kTableHeight);

@@ -9,7 +9,6 @@ constexpr float kSlideSeconds = 0.4f;
 
 std::string card_name(int level) { return "Level" + std::to_string(level); }
 
-// Even an impatient child must turn just one page to reach a card that double taps jump over.
 void tap_once(Player& player, const Target& what) {
     for (auto kind : {TouchSample::Kind::Down, TouchSample::Kind::Up}) {
         player.device().touch(kind, 0, what.place().value());
@@ -41,6 +40,7 @@ void find_card(Player& player, int level) {
         if (last_arrow.empty() || arrow == last_arrow) {
             player.tap(last_arrow = arrow);
         } else {
+            // Even an impatient child must turn just one page to reach a card that double taps jump over.
             tap_once(player, arrow);
         }
         player.wait(kSlideSeconds);
@@ -55,5 +55,25 @@ void open_level(Player& player, int level) {
     player.tap(card_name(level), shown("Loading") || !at_hub());
     player.wait_until(!at_hub());
     player.expect_times("analytics", "LevelProgression Started " + card_name(level), 1);
+    player.forget_trace();
+}
+
+void open_bakery(Player& player) {
+    open_hub(player);
+    player.tap("HubBakery", scene_is("SelectionScreen"));
+}
+
+void choose_in_bakery(Player& player, const Target& card) {
+    player.wait_until(touchable(card));
+    player.wait(2);
+    player.look("bakery");
+    const Vec2 place = card.place().value() / screen_size();
+    for (int taps = player.is_impatient() ? 2 : 1; taps > 0; --taps) tap_once(player, Target::at(place));
+}
+
+void open_bread(Player& player) {
+    open_bakery(player);
+    choose_in_bakery(player, "Bread");
+    player.wait_until(scene_is("BreadMaking"));
     player.forget_trace();
 }
