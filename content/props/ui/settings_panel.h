@@ -15,7 +15,7 @@
 //   Bread    bread                      SettingsButton          the main menu
 //
 // The level also needs its sound (controllers.h) and `add_level_interface`, for Donut and Bread with the shell's fade.
-// `root` must never be hidden.
+// `root` must never be hidden. `add_bakery` has made this call already. The gear takes slot 1 of its corner.
 #pragma once
 
 class Object;

@@ -1,5 +1,6 @@
 #include "content/scenes/bakery/bakery.h"
 
+#include "content/props/ui/settings_panel.h"
 #include "content/sound/controllers.h"
 #include "engine/render/camera.h"
 #include "games/cake/decorating_manager.h"
@@ -24,6 +25,7 @@ CameraRig add_rig(Object& root) {
 
 Bakery add_bakery(Object& root, DecoratingManager& manager) {
     Bakery bakery{root, add_level_interface(root), add_bakery_sound(root), add_rig(root)};
+    add_settings_panel(root, DishFamily::Cake);
     manager.anchorCamera = bakery.rig.anchor;
     manager.cameraParent = bakery.rig.parent;
     manager.cameraGO = bakery.rig.mover;

@@ -108,7 +108,7 @@ void add_photo_mode(const Decorating& decorating, Object& state_buttons, Object&
     photo.leftRightButtons = state_buttons;
     photo.cameraUI = viewfinder;
 
-    Button& open = add_corner_button(state_buttons, "Photo", Icon::Camera, Anchor::kTopLeft, 1);
+    Button& open = add_corner_button(state_buttons, "Photo", Icon::Camera, Anchor::kTopLeft, 2);
     open.object().hide().add<PopIn>();
     open.on_click.add([&mode] { mode.show(); });
     every_step(state_buttons,
