@@ -15,11 +15,11 @@ namespace {
 constexpr float kChefHeight = 1.95f;
 constexpr float kChefLane = (kPartyTableBack + kPartyWall) / 2;
 constexpr Vec3 kChefEntrance{3.3f, kPartyFloor, kChefLane};
-constexpr Vec3 kChefPlace{1.3f, kPartyFloor, kChefLane};
+constexpr Vec3 kChefPlace{1.4f, kPartyFloor, kChefLane};
 constexpr float kWalkTime = 3;
 
 constexpr Vec3 kRaisedTilt{60, 0, 0};  // where the managers leave the anchor
-constexpr float kSwing = 10;
+constexpr float kSwing = 8;
 constexpr float kRiseTime = 2;
 
 Object& add_applauding_chef(Object& root, Vec3 centre) {
@@ -44,7 +44,7 @@ TweenComponent& add_swing(Object& anchor) {
 
 Object& add_celebration(Object& root, Vec3 centre, float height) {
     Object& celebration = root.add_child("Celebration", {centre}).hide();
-    add_fireworks(celebration, {0.1f, 0.85f, kPartyTableBack}, 3);
+    add_fireworks(celebration, {-0.1f, 0.75f, kPartyWall - 0.2f}, 4.4f);
     add_particles(celebration, {0, height * 0.6f, 0}, twinkles(0.45f));
     return celebration;
 }
@@ -54,7 +54,7 @@ Object& add_celebration(Object& root, Vec3 centre, float height) {
 EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 centre, float height) {
     Object& character = add_applauding_chef(bakery.root, centre);
     const TableView view{
-        .target = centre + Vec3(0.2f, 0.3f + height * 0.3f, 0), .distance = 2.5f, .pitch = 15, .yaw = -2};
+        .target = centre + Vec3(0.2f, 0.3f + height * 0.3f, 0), .distance = 2.5f, .pitch = 15, .yaw = -5};
     steer_lens(character, bakery.rig, view, manager.animSpeed + kRiseTime + 0.05f);
     manager.character = character;
     manager._tweenRotOfCamera = add_swing(bakery.rig.anchor);

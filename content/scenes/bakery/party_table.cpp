@@ -20,16 +20,16 @@ Model room() {
     return m.add(tile(kFar, 8), at(0, kPartyFloor, kPartyWall - 3.98f), unlit(0xF1E2FF));
 }
 
-Model flags() {
+Model flags(float height) {
     Model m;
     const float z = kPartyWall - 0.06f;
-    for (float left : {-4.1f, -1.95f, 0.2f, 2.35f}) m.add(bunting({left, 1.14f, z}, {left + 2.15f, 1.14f, z}, 9));
+    for (float left : {-4.1f, -1.95f, 0.2f, 2.35f}) m.add(bunting({left, height, z}, {left + 2.15f, height, z}, 9));
     return m;
 }
 
 Model treats() {
     Model m;
-    m.stand(macaron_plate(0.24f), at(-0.86f, 0, -0.08f));
+    m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
     m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
     m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.55f, 0, -0.36f).turn(-25));
     for (Vec3 place : {Vec3(-0.4f, 0, -0.45f), Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) {
@@ -40,9 +40,9 @@ Model treats() {
 
 Model presents() {
     Model m;
-    m.add(balloon_bunch(1.1f), at(-1.2f, 0, 0.55f));
+    m.add(balloon_bunch(0.98f), at(-1.12f, 0, 0.6f));
     m.stand(gift(0.36f, 0xFFD957, 0x5FC6FA), at(-1.68f, 0, 0.25f).turn(-20));
-    return m.stand(gift(0.3f, 0xFF9DBE, 0xFFF3A8), at(1.75f, 0, 0.3f).turn(25));
+    return m.stand(gift(0.3f, 0xFF9DBE, 0xFFF3A8), at(2, 0, 0.45f).turn(25));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Object& add_party_table(Object& root, Vec3 centre) {
     Object& party = root.add_child("PartyTable", {centre});
     add_model(party, "Room", {}, room());
     add_model(party, "Table", {{0, kPartyFloor, kPartyTableBack - kTable.z / 2}}, checked_table(kTable, 0.14f));
-    add_model(party, "Flags", {}, flags());
+    for (float height : {1.2f, kPartyFloor + kBackdrop.y + 0.1f}) add_model(party, "Flags", {}, flags(height));
     add_model(party, "Treats", {}, treats());
     add_model(party, "Presents", {}, presents());
     return party;

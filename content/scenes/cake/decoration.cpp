@@ -8,14 +8,15 @@
 #include "content/scenes/bakery/table_view.h"
 #include "content/scenes/cake/decoration/cake_shape.h"
 #include "content/scenes/cake/decoration/decorating.h"
+#include "content/scenes/cake/decoration/toppers.h"
 #include "engine/render/camera.h"
 #include "presentation/camera_zoom_touch.h"
 
 namespace {
 
 // Aimed to the right of the cake, which puts it in the middle of what the side bar leaves free.
-constexpr TableView kDecoratingView{.target = kTablePlace + Vec3(0.22f, 0.52f, 0), .distance = 2.1f};
-constexpr float kArrivalTime = 1.6f;
+constexpr TableView kDecoratingView{.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f, .pitch = 22};
+constexpr float kArrivalTime = 1.25f;
 constexpr float kSecondsPerTurn = 20;
 
 Object& add_manual_controls(const Bakery& bakery, Cake_Manager& manager) {
@@ -62,7 +63,7 @@ void add_buttons(Object& parent, Object& bars, Cake_Manager& manager) {
 }
 
 void add_finale(const Bakery& bakery, Cake_Manager& manager) {
-    const EndShow show = add_end_show(bakery, manager, kTablePlace, 1);
+    const EndShow show = add_end_show(bakery, manager, kTablePlace, kStandHeight + kCakeHeight + kTopperHeight);
     manager.fireWorkGO = show.fireworks;
     manager.finalPopup = show.popup;
     // Once the manager has stopped its turning, the cake shows the front of its topper.

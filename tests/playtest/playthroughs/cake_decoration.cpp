@@ -54,17 +54,17 @@ void place_fruit(Player& player) {
     for (size_t i = 0; i < ways.size(); ++i) {
         player.drag_along("Fruit" + std::to_string(i), ways[i], holds_at_least("FruitPieces", i + 1, "FruitPiece"));
     }
-    player.drag("Fruit0", Target::at({0.12f, 0.3f}));
+    player.drag("Fruit0", Target("Fruit6").nudged({0, -110}));
     player.expect(!holds_at_least("FruitPieces", ways.size() + 1, "FruitPiece"));
 }
 
 void look_round(Player& player) {
     const Target cloth = Target::at({0.2f, 0.12f}), wall = Target::at({0.1f, 0.6f});
-    // Faster than the cake turns by itself.
-    player.swipe(cloth, {60, 0});
+    const auto heading = [] { return find_object("CakeParent")->angles().y; };
+    player.swipe(cloth, {-90, 0}, changes("a turned cake", heading, 60));
     const auto tilt = [] { return main_camera().object().angles().x; };
     player.swipe(wall, {0, -90}, changes("a view from above", tilt, 15));
-    player.swipe(wall, {0, 66}, changes("a view from the front", tilt, 15));
+    player.swipe(wall, {0, 56}, changes("a view from the front", tilt, 15));
     const auto zoom = [] { return main_camera().field_of_view; };
     for (float spread : {-60.f, 60.f}) {
         const Condition zoomed = changes("another zoom", zoom, 20);

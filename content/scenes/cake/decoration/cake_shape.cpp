@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kStandRadius = 0.6f;
+constexpr float kStandRadius = 0.58f;
 
 // How far out in the texture a point of the cake lies; 0.5 is the texture's edge.
 float unrolled(float radius, float y) { return 0.49f * (radius + kCakeHeight - y) / (kCakeRadius + kCakeHeight); }

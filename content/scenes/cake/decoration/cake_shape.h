@@ -7,7 +7,7 @@
 inline constexpr float kCakeRadius = 0.452f;
 inline constexpr float kCakeHeight = 0.37f;
 inline constexpr float kCakeShoulder = 0.054f;
-inline constexpr float kStandHeight = 0.22f;
+inline constexpr float kStandHeight = 0.29f;
 
 // In the world. The cake's middle is on the camera's anchor.
 inline constexpr Vec3 kCakeFoot{10.13f, -0.3f - kCakeHeight / 2, -0.08f};

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr Tint kSampleCake = 0xFFE9D0;
+constexpr Tint kSampleCake = 0xFFC9DC;
 constexpr int kSparklesPerDrop = 22;
 
-Shape glaze_shape() { return drip_glaze(kCakeRadius, kCakeHeight, 0.165f, 16); }
+Shape glaze_shape() { return drip_glaze(kCakeRadius, kCakeHeight, 0.19f, 14); }
 
 Shape trimming_shape(int repeats) {
     const float radius = kCakeRadius + 0.003f;
@@ -113,8 +113,10 @@ Object& add_topper_bar(const Decorating& decorating) {
     std::vector<TexturePtr> pictures;
     for (int i = 0; i < kItemsInBar; ++i) {
         const Model model = topper(i);
-        holder.decoration.push_back(add_model(top, "TopperOnCake" + std::to_string(i), {}, model).hide());
-        holder.decoration.back()->add<PopIn>();
+        Object& on_cake = add_model(top, "TopperOnCake" + std::to_string(i), {}, model).hide();
+        on_cake.add<PopIn>();
+        when_shown(on_cake, [&cake = decorating.cake] { turn(cake, kCakeFacingFront, 0.8f, Ease::OutSine); });
+        holder.decoration.push_back(on_cake);
         pictures.push_back(portrait(kItemPictureSize, [model] { return model; }, {15, 0, 0}));
     }
     return add_drop_bar<Cake_TopDecoration>(decorating, CakeState::TopDecoration, "Topper", palette::kPink, pictures,

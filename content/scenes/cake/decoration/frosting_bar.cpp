@@ -3,6 +3,7 @@
 #include "content/props/food/sweets.h"
 #include "content/props/kitchen/utensils.h"
 #include "content/props/staging.h"
+#include "content/props/stamp_renderer.h"
 #include "content/scenes/cake/decoration/decorating.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -43,7 +44,7 @@ std::vector<Template> stamp_templates() {
             Object& stamp = plane.add_child("Stamp" + std::to_string(brush));
             stamp.tag = "MaskQuad";
             stamp.layer = kStampLayer;
-            stamp.add<MeshRenderer>(quad, material).tint =
+            stamp.add<StampRenderer>(quad, material).tint =
                 brush == kRainbow ? rainbow(laid++ / kStampsPerRainbow) : kFrostings.at(brush);
             // Tiny, so that only a stamp which the new colour hides anyway is rubbed out.
             stamp.add<BoxCollider>(Vec3(0.004f));
@@ -58,7 +59,7 @@ MaskCursor& add_painter(const Decorating& decorating, const TexturePtr& frosting
     Camera& film = plane.add_child("StampCamera", {{0, 0, -1}}).add<Camera>();
     film.orthographic = true;
     film.orthographic_size = 0.5f;
-    film.background = Color(0);
+    film.clears = false;
     film.layers = 1u << kStampLayer;
     film.target = frosting;
     decorating.bakery.rig.camera.layers &= ~film.layers;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TableView kPhotoView{.target = kTablePlace + Vec3(0, 0.5f, 0), .distance = 2.3f, .pitch = 16};
+constexpr TableView kPhotoView{.target = kTablePlace + Vec3(0, 0.52f, 0), .distance = 2.45f, .pitch = 16};
 constexpr float kBackdropDistance = 3.6f;
 constexpr float kFlashTime = 0.7f;
 
@@ -94,7 +94,7 @@ private:
 void add_photo_mode(const Decorating& decorating, Object& state_buttons, Object& party) {
     const Bakery& bakery = decorating.bakery;
     Object& mode = bakery.root.add_child("PhotoMode").hide();
-    add_model(mode, "Doily", {kTablePlace - kUp * 0.01f}, doily(0.62f, 0xFF8FB2));
+    add_model(mode, "Doily", {kTablePlace - kUp * 0.01f}, doily(0.55f, 0xFF8FB2));
     Object& backdrop = add_backdrop(bakery.rig.lens);
     Object& viewfinder = add_viewfinder(bakery.ui.canvas);
     auto& set = mode.add<PhotoSet>(bakery.rig, backdrop, party);

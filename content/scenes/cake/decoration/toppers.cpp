@@ -89,7 +89,7 @@ Model crown() {
                      return polar(u * kTau, 0.17f + v * top * 0.2f, v * top);
                  }),
             gold);
-    m.add(ball({0.16f, 0.17f, 0.16f}), at(0, 0.04f, 0), 0xF2406E).add(ring(0.18f, 0.032f), at(0, 0.035f, 0));
+    m.add(ball({0.16f, 0.1f, 0.16f}), at(0, 0.11f, 0), 0xF2406E).add(ring(0.18f, 0.032f), at(0, 0.035f, 0));
     for (int i = 0; i < kPoints; ++i) {
         m.add(ball(0.028f, 8), at(polar(i * kTau / kPoints, 0.226f, 0.29f)), glossy());
         m.add(ball(0.027f, 8), at(polar(i * kTau / kPoints, 0.19f, 0.12f)), glossy(candy_color(i % 3 * 2)));

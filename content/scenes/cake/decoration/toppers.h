@@ -2,5 +2,7 @@
 
 #include "content/art/model.h"
 
-// One of eight decorations for the middle of the cake's top. It stands on y = 0 and is at most 0.5 high.
+inline constexpr float kTopperHeight = 0.5f;  // at most
+
+// One of eight decorations for the middle of the cake's top. It stands on y = 0.
 Model topper(int index);
