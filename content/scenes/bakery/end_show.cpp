@@ -15,7 +15,7 @@ namespace {
 constexpr float kChefHeight = 1.95f;
 constexpr float kChefLane = (kPartyTableBack + kPartyWall) / 2;
 constexpr Vec3 kChefEntrance{3.3f, kPartyFloor, kChefLane};
-constexpr Vec3 kChefPlace{1.4f, kPartyFloor, kChefLane};
+constexpr Vec3 kChefPlace{1.32f, kPartyFloor, kChefLane};
 constexpr float kWalkTime = 3;
 
 constexpr Vec3 kRaisedTilt{60, 0, 0};  // where the managers leave the anchor
@@ -54,7 +54,7 @@ Object& add_celebration(Object& root, Vec3 centre, float height) {
 EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 centre, float height) {
     Object& character = add_applauding_chef(bakery.root, centre);
     const TableView view{
-        .target = centre + Vec3(0.2f, 0.3f + height * 0.3f, 0), .distance = 2.5f, .pitch = 15, .yaw = -5};
+        .target = centre + Vec3(0.26f, 0.3f + height * 0.3f, 0), .distance = 2.5f, .pitch = 15, .yaw = -5};
     steer_lens(character, bakery.rig, view, manager.animSpeed + kRiseTime + 0.05f);
     manager.character = character;
     manager._tweenRotOfCamera = add_swing(bakery.rig.anchor);
