@@ -29,3 +29,5 @@ struct Bakery {
 
 // The sound, the interface, and the camera rig wired to the level's manager.
 Bakery add_bakery(Object& root, DecoratingManager& manager);
+// A marker from which the components send the camera to look at `subject`, from that far and that many degrees above.
+Object& add_station(const Bakery& bakery, std::string name, Vec3 subject, float distance, float pitch);

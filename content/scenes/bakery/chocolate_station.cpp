@@ -121,7 +121,12 @@ Cake_WoodenSpoon& add_spoon(const Bakery& bakery, Cake_StoveIgnitor& knob) {
 }  // namespace
 
 StoveParts add_bakery_stove(const Bakery& bakery, Tint color) {
-    return add_stove(bakery.root, {{kStoveX, kCounterTop, kStoveZ}}, kStoveWidth, color);
+    StoveParts stove = add_stove(bakery.root, {{kStoveX, kCounterTop, kStoveZ}}, kStoveWidth, color);
+    stove.knob.object.name = "StoveKnob";
+    // The components put the tall flame out as the pan comes down on it; a low one burns on until the knob is off.
+    Object& simmer = add_stove_flame(stove.object, kStoveWidth).set_local_scale({1.1f, .6f, 1.1f});
+    every_step(stove.object, [&simmer, knob = stove.knob] { simmer.set_active(knob.material->texture == knob.on); });
+    return stove;
 }
 
 void wire_knob(TwoPressSwitch& knob, const PowerSwitch& look) {
@@ -133,7 +138,6 @@ void wire_knob(TwoPressSwitch& knob, const PowerSwitch& look) {
 
 Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl& bowl, Tint melt, Tint stove_color) {
     const StoveParts stove = add_bakery_stove(bakery, stove_color);
-    stove.knob.object.name = "StoveKnob";
     auto& knob = stove.knob.object.add<Cake_StoveIgnitor>();
     wire_knob(knob, stove.knob);
     knob.stoveHint = hint_tap(bakery.ui.hints, stove.knob.object).hidden();
@@ -150,14 +154,8 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
     spoon.stoveOffHint = knob.stoveHint;
     add_pieces(look, spoon, melt);
 
-    // The tall flame goes as the pan comes down on it; a low one burns on until the knob is turned off.
     knob.fireFlameGO = stove.flame;
-    Object& simmer = add_stove_flame(stove.object, kStoveWidth).set_local_scale({1.1f, .6f, 1.1f});
     ParticleSystem& steam = add_particles(look, kUp * .1f, rising_steam(.3f));
-    every_step(stove.object, [&] {
-        const bool lit = knob.mat->texture == knob.texButtonOn;
-        simmer.set_active(lit);
-        steam.emission = lit && spoon.isPressed;
-    });
+    every_step(look, [&] { steam.emission = spoon.isPressed && knob.mat->texture == knob.texButtonOn; });
     return knob;
 }

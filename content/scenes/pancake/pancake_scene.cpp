@@ -1,0 +1,45 @@
+#include "content/scenes/pancake/pancake_scene.h"
+
+#include "content/props/food/fillings.h"
+#include "content/props/staging.h"
+#include "content/scenes/bakery/counter.h"
+#include "content/scenes/bakery/oven_station.h"
+#include "content/scenes/bakery/sieve_and_whisk.h"
+#include "content/scenes/bakery/sugar_station.h"
+#include "content/scenes/bakery/topping_table.h"
+#include "content/scenes/pancake/frying.h"
+#include "content/scenes/pancake/milk_station.h"
+#include "content/scenes/pancake/serving.h"
+#include "games/cake/collander.h"
+#include "games/cake/egg.h"
+#include "games/cupcake_pancake/bowls.h"
+#include "games/cupcake_pancake/cupcake_whisk.h"
+#include "games/cupcake_pancake/pancake_manager.h"
+#include "games/cupcake_pancake/sugar_powder.h"
+
+void build_pancake(Object& root) {
+    auto& manager = root.add_child("PanCakeManager").add<PanCake_Manager>();
+    const Bakery bakery = add_bakery(root, manager);
+    add_counter(bakery, kSkyKitchen);
+    add_bakery_oven(bakery, 0xFFD04D);
+    add_topping_table(bakery, manager, PanCake_Manager::kPanOnTable);
+
+    const MixingBowl bowl = add_mixing_bowl(bakery, kBowlOnScales, 0xB08CFF);
+    auto& sugar = add_sugar_box(bakery).add<PanCake_SugarPowder>();
+    wire_sugar_station(bakery, manager, sugar, bowl);
+    sugar.milkboxGO = add_milk_station(bakery, manager, bowl);
+
+    // There is nothing to melt for a pancake, so the station after the milk is the mixing place itself.
+    manager.camFryingPan = add_station(bakery, "EggView", {8.32f, .1f, 9.029f}, 1.86f, 28);
+    manager.posBowlForButter = root.add_child("MixingPlace", {BatterBowl::kMixingPlace});
+    manager.stoveHint = add_cue(root, "BowlsTurn", [&object = bowl.object] { object.send("GetControl"); });
+    add_serving(bakery, manager, add_frying(bakery, manager, bowl.object.add<PanCake_Bowl>()));
+
+    auto& whisk = add_whisk(bakery).add<CupCake_BowlManualMixer>();
+    whisk.bowl = bowl.object;
+    whisk.sugarPowder = sugar.sugarPowderBowl;
+    const Eggs eggs = add_eggs(bakery, bowl, add_sieve(bakery, bowl, whisk).object());
+    manager.egg1 = eggs.first.object();
+    manager.egg2 = eggs.second.object();
+    wire_whisk(bakery, whisk, bowl, eggs, kBatter, 0xFFB020);
+}

@@ -1,0 +1,93 @@
+#include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/bakery.h"
+#include "tests/playtest/playthroughs/opening.h"
+
+namespace {
+
+const std::vector<std::string> kCups{"Cup1", "Cup2", "Cup3", "Cup4"};
+
+Condition dropped_on(Player& player, const std::string& food) {
+    const std::string line = food + " changeCupCalled";
+    return player.traced("log", line, player.device().times_traced("log", line) + 1);
+}
+
+// A double tap goes one bar too far.
+void turn_to_bar(Player& player, const std::string& bar, const std::string& beyond) {
+    player.tap("Next", shown(bar) || shown(beyond));
+    player.wait(1);
+    for (int tries = 0; tries < 9 && !shown(bar).holds(); ++tries) {
+        player.tap(shown(beyond).holds() ? "Previous" : "Next", shown(bar));
+        player.wait(1);
+    }
+}
+
+void cover_cups(Player& player, const std::string& bar, int items) {
+    for (size_t i = 0; i < kCups.size(); ++i) {
+        player.drag(bar + std::to_string(i * 5 % items), Target(kCups[i]), dropped_on(player, kCups[i]));
+    }
+}
+
+void serve(Player& player, const std::string& level) {
+    player.tap("Done", player.traced("sound", "good-job"));
+    player.wait(4);
+    player.look("end show");
+    player.wait_until(shown("Home"));
+    player.tap("Home", at_hub());
+    player.expect_times("analytics", "LevelProgression Completed " + level, 1);
+}
+
+void play_cupcake(Player& player) {
+    open_level(player, 2);
+    player.expects_hints = true;
+    player.hold("SugarBox", player.traced("sound", "step-done"));
+    melt_chocolate(player);
+    crack_eggs(player, "Sieve");
+    sift_and_whisk(player);
+    player.drag("MixingBowl", "PastryBag", appeared("BagBatter"));
+    player.wait(3);
+    player.look("batter pours");
+    cover_cups(player, "Liner", 8);
+    for (const std::string& cup : kCups) player.hold("PastryBag", shown(cup + "/FullCup"));
+    bake_in_oven(player, "CupcakeTray");
+
+    cover_cups(player, "Cream", 8);
+    turn_to_bar(player, "Fruit0", "Topper0");
+    cover_cups(player, "Fruit", 4);
+    turn_to_bar(player, "Topper0", "Topper0");
+    cover_cups(player, "Topper", 3);
+    serve(player, "Level2");
+    player.expect_times("message", "CamFryingPanE", 1);
+    player.expect_times("message", "GetControlByPastryBag", 1);
+    player.expect_times("message", "GetControl", 4);
+}
+
+void play_pancake(Player& player) {
+    open_level(player, 3);
+    player.expects_hints = true;
+    player.hold("SugarBox", player.traced("sound", "step-done"));
+    player.drag("MilkBox", "AboveBowl", player.traced("sound", "liquid-pour"));
+    player.wait(3);
+    player.look("milk pours");
+    crack_eggs(player, "Sieve");
+    sift_and_whisk(player);
+    player.drag("MixingBowl", "Pan", appeared("PanBatter"));
+    player.wait(3);
+    player.look("batter pours");
+    player.tap("StoveKnob", player.traced("sound", "stove"));
+    player.wait(5.6f);
+    player.look("tossed");
+    player.tap("StoveKnob", player.heard("CakeBaked"));
+
+    for (const char* syrup : {"Syrup0", "Syrup1", "Syrup2"}) {
+        player.drag(syrup, "Pancakes", dropped_on(player, "PancakePan"));
+    }
+    player.tap("Next");
+    player.tap("Previous");
+    serve(player, "Level3");
+    for (const char* message : {"CamFryingPan", "StartBaking", "CakeBaked"}) player.expect_times("message", message, 1);
+}
+
+const Playthrough kCupcake("cupcake", play_cupcake);
+const Playthrough kPancake("pancake", play_pancake);
+
+}  // namespace
