@@ -30,7 +30,7 @@ TexturePtr grain() {
 
 ParticleRecipe falling_powder(float radius, float landing_height, Tint color) {
     return {.scale = radius,
-            .rate = 260,
+            .rate = 420,
             .life = 2.2f,
             .area = Vec3(1, .1, 1),
             .direction = -kUp,
@@ -40,7 +40,7 @@ ParticleRecipe falling_powder(float radius, float landing_height, Tint color) {
             .gravity = 22,
             .kill_height = landing_height,
             .texture = grain(),
-            .size = {.08f, .2f},
+            .size = {.12f, .3f},
             .colors = {color}};
 }
 

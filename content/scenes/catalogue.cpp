@@ -2,7 +2,9 @@
 
 #include "content/scenes/cake/cake_scene.h"
 #include "content/scenes/front/front.h"
+#include "content/scenes/cupcake/cupcake_scene.h"
 #include "content/scenes/menus/menus.h"
+#include "content/scenes/pancake/pancake_scene.h"
 #include "engine/core/world.h"
 
 void add_scenes(World& world) {
@@ -13,4 +15,6 @@ void add_scenes(World& world) {
     add_front_scenes(world);
 
     world.add_scene("CakeMaking", build_cake);
+    world.add_scene("CupCakeMaking", build_cupcake);
+    world.add_scene("PanCakeMaking", build_pancake);
 }

@@ -6,14 +6,14 @@
 // The piping bag: held down in each of the four cups in turn, it rises as the cup fills.
 class CupCake_PastryBag : public Component, UsesSound {
 public:
-    static constexpr float kFullHeight = -0.016f;  // the bag's local y beyond which a cup is full
+    static constexpr float kFullHeight = -0.016f;             // the bag's local y beyond which a cup is full
     static constexpr float kRise = 0.005f, kGrowth = 0.039f;  // for each step of piping
     static constexpr Vec3 kFullCup{1.8f, 1.5f, 1.8f};
 
     Ref<ClipPlayer> _animation;
     Ref<CupCake_Manager> _cupCakeManager;
     Ref<Object> cupPos1, cupPos2, cupPos3, cupPos4;
-    Ref<Object> cupTop;  // the height at which it travels
+    Ref<Object> cupTop;             // the height at which it travels
     std::vector<Ref<Object>> cake;  // the batter in each cup
     Ref<Object> bakingTray;
     bool canFill = false;

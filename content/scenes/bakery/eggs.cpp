@@ -12,7 +12,7 @@ namespace {
 constexpr float kHeight = .27f;
 constexpr Vec3 kBowl = BatterBowl::kMixingPlace;
 constexpr Vec3 kOnRim = kBowl + Vec3(-.4f, .49f, 0);
-constexpr Vec3 kCupsSlideAway{-2.2f, 0, 0};
+constexpr Vec3 kCupsSlideAway{-1.9f, 0, 0};
 
 struct EggPlaces {
     Vec3 cup;
@@ -90,5 +90,7 @@ Eggs add_eggs(const Bakery& bakery, const MixingBowl& bowl, Object& next) {
     // The pan that takes the batter needs their place.
     when(
         cups, [&next] { return next.is_shown(); }, [&cups] { glide(cups, kCupsSlideAway, .8f, Ease::InBack); });
+    when(
+        cups, [&cups] { return cups.local_position() == kCupsSlideAway; }, [&cups] { cups.hide(); });
     return {first, second};
 }

@@ -20,10 +20,11 @@ constexpr float kBakingSeconds = 7.4f;
 Object& add_sliding_rack(const Bakery& bakery, SwipeOvenPan& pan) {
     const Vec3 inside = SwipeOvenPan::kInOven - kUp * .02f;
     Object& rack = add_model(bakery.root, "OvenRack", {inside}, tray({1.5f, .07f, 1.2f})).hide();
-    every_step(rack, [&, inside] {
-        const Vec3 dish = pan.object().position();
+    every_step(rack, [&rack, inside, pan = Ref(pan)] {
+        if (!pan) return;  // the cupcakes' tray loses its component after the bake
+        const Vec3 dish = pan->object().position();
         const bool carrying = std::abs(dish.x - inside.x) < .01f;
-        const float z = carrying ? dish.z : pan.dragUp ? inside.z : SwipeOvenPan::kAtOvenMouth.z;
+        const float z = carrying ? dish.z : pan->dragUp ? inside.z : SwipeOvenPan::kAtOvenMouth.z;
         rack.set_local_position(approach(rack.position(), {inside.x, inside.y, z}, carrying ? 1 : frame_time() * 10));
     });
     return rack;
@@ -62,8 +63,10 @@ void add_hints(const Bakery& bakery, const OvenParts& oven, SwipeOvenPan& pan, S
     });
     hint_swipe(hints, handle, kSwipeUp).shown_while([=, &door] { return may_swipe() && !door.dragUp; });
     const HintPoint dish{pan.object(), kUp * .15f};
-    hint_swipe(hints, dish, kSwipeUp).shown_while([&pan] { return pan.canOperate && !pan.dragUp; });
-    hint_swipe(hints, dish, kSwipeDown).shown_while([&pan] { return pan.canOperate && !pan.dragDown; });
+    hint_swipe(hints, dish, kSwipeUp).shown_while([pan = Ref(pan)] { return pan && pan->canOperate && !pan->dragUp; });
+    hint_swipe(hints, dish, kSwipeDown).shown_while([pan = Ref(pan)] {
+        return pan && pan->canOperate && !pan->dragDown;
+    });
 }
 
 }  // namespace

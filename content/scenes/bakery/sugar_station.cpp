@@ -40,12 +40,15 @@ void wire_sugar_station(const Bakery& bakery, ToppingManager& manager, SugarPowd
     const Staged pile = stage_growth(bowl.ingredients, "SugarPile", kFullPile, {0, .1f, .08f});
     attach(pile.model, powder_heap(.27f, .25f, 0xFFF6FA));
     box.sugarPowderBowl = pile.mover;
-    every_step(scales.object, [&box, &needle = scales.needle] { needle.set_local_angles({0, 0, 120 - box.count * 2}); });
+    every_step(scales.object, [&box, &needle = scales.needle] {
+        needle.set_local_angles({0, 0, 120 - box.count * 2});
+    });
 
     ParticleRecipe sugar = falling_powder(.09f, kBowlOnScales.y + .2f);
     sugar.plays_when_shown = false;
     box._particle = add_particles(*box.object().find_child("Look"), {-.08f, kBoxHeight * .45f, 0}, sugar);
 
     hint_hold(bakery.ui.hints, box.object()).shown_while([&box] { return !box.isDone; });
-    when(box.object(), [&box] { return box.isDone; }, [&sounds = bakery.sounds] { sounds.PlayDoneEffectSound(); });
+    when(
+        box.object(), [&box] { return box.isDone; }, [&sounds = bakery.sounds] { sounds.PlayDoneEffectSound(); });
 }

@@ -1,23 +1,37 @@
 #pragma once
 
 #include "content/art/model.h"
-#include "content/props/ui/side_bar.h"
-#include "content/scenes/bakery/bakery.h"
+#include "content/scenes/bakery/decorating_controls.h"
+#include "engine/render/camera.h"
+#include "games/cupcake_pancake/toppings.h"
 
-class CupCake_CupCakeMoveable;
-class ToppingItem;
-class ToppingPicker;
+SideBar add_topping_tray(const Bakery& bakery, const std::string& name, const std::vector<Model>& models,
+                         const Tone& tone, CupCake_CupCakeMoveable& follower);
 
-// A hidden side bar in its place, and the follower that carries its items.
+template <class Picker>
 struct ToppingBar {
-    SideBar bar;
-    CupCake_CupCakeMoveable& follower;
+    SideBar bar;  // hidden, in its place
+    Picker& picker;
 };
 
-ToppingBar add_topping_bar(const Bakery& bakery, const std::string& name, const std::vector<Model>& items,
-                           const Tone& tone);
-// `picker` is on the follower's object, and `item` on the picture of the bar's item number `index`.
-void wire_topping_item(const Bakery& bakery, const ToppingBar& bar, int index, ToppingItem& item,
-                       ToppingPicker& picker);
+// A side bar of those models, with the follower that carries them and the picker that applies them. `picker_field`
+// is where an item keeps its picker.
+template <class Item, class Picker>
+ToppingBar<Picker> add_topping_bar(const Bakery& bakery, const std::string& name, const std::vector<Model>& models,
+                                   const Tone& tone, Ref<Picker> Item::*picker_field) {
+    Object& carrier = add_follower_object(bakery.rig, name + "Follower");
+    auto& follower = carrier.add<CupCake_CupCakeMoveable>();
+    auto& picker = carrier.add<Picker>();
+    picker.camera = bakery.rig.camera;
+    const SideBar bar = add_topping_tray(bakery, name, models, tone, follower);
+    for (size_t i = 0; i < models.size(); ++i) {
+        Item& item = add_item<Item>(bar, i);
+        item.moveableMaskBrush = carrier;
+        item._cupCake_CupCakeMoveable = follower;
+        item.*picker_field = picker;
+    }
+    return {bar, picker};
+}
+
 // A hidden child that springs up each time it is shown: one variant of a layer.
 Object& add_variant(Object& layer, const SharedModel& model);

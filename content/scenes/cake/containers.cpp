@@ -36,7 +36,7 @@ struct Ingredient {
 Object& add_flow(Object& object, const Ingredient& ingredient, Vec3 spout) {
     const Vec3 landing = kBowl + ingredient.landing;
     if (!ingredient.is_powder) return add_stream(object, spout, landing, .028f, ingredient.color).object();
-    return add_particles(object, spout, falling_powder(.07f, landing.y, ingredient.color)).object().hide();
+    return add_particles(object, spout, falling_powder(.11f, landing.y, ingredient.color)).object().hide();
 }
 
 Cake_MixtureBowl& add_container(const Bakery& bakery, const MixingBowl& bowl, const Ingredient& ingredient) {

@@ -32,9 +32,8 @@ Model on_pick(const Model& top) {
 }  // namespace
 
 std::vector<Model> cupcake_liners() {
-    return {dotted_liner(0xFF7FA5, 0xFFFFFF), cupcake_liner(kCupWidth, 0x5FC6FA),
-            cupcake_liner(kCupWidth, 0xFFD04D), dotted_liner(0x7EDC6A, 0xFFFFFF),
-            dotted_liner(0xB08CFF, 0xFFE566), cupcake_liner(kCupWidth, 0xFF9A4D),
+    return {dotted_liner(0xFF7FA5, 0xFFFFFF),   cupcake_liner(kCupWidth, 0x5FC6FA), cupcake_liner(kCupWidth, 0xFFD04D),
+            dotted_liner(0x7EDC6A, 0xFFFFFF),   dotted_liner(0xB08CFF, 0xFFE566),   cupcake_liner(kCupWidth, 0xFF9A4D),
             cupcake_liner(kCupWidth, 0x5FDCC8), dotted_liner(0xF9575F, 0xFFFFFF)};
 }
 
@@ -56,7 +55,7 @@ std::vector<Model> cupcake_decorations() {
 }
 
 Model cupcake_tray(const std::vector<Vec3>& places) {
-    Model m = tray({1.42, .08, 1}, 0xCDBBFF);
+    Model m = tray({1.36, .08, .94}, 0xCDBBFF);
     for (Vec3 place : places) {
         m.add(ring(kCupWidth * .42f, .018, 24), at(place + kUp * .008f), glossy(0xFFFFFF));
         m.add(disc(kCupWidth * .42f), at(place + kUp * .004f), 0xA68BF0);

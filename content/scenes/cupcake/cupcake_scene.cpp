@@ -52,7 +52,14 @@ void build_cupcake(Object& root) {
     auto& manager = root.add_child("CupCakeManager").add<CupCake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
     add_counter(bakery, kBerryKitchen);
-    add_topping_table(bakery, manager, CupCake_Manager::kTrayOnTable);
+    const Vec3 table = CupCake_Manager::kTrayOnTable;
+    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29});
+    when(
+        root, [&manager] { return manager.creamSidebar->is_shown(); },
+        [&] {
+            arrival.show();
+            manager.bakingTray->set_local_scale(.86f);  // clear of the treats on the table
+        });
 
     const MixingBowl bowl = add_mixing_bowl(bakery, kBowlOnScales, 0x5BC0F8);
     auto& sugar = add_sugar_box(bakery).add<CupCake_SugarPowder>();

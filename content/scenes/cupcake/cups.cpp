@@ -1,15 +1,14 @@
 #include "content/scenes/cupcake/cups.h"
 
 #include "content/art/attach.h"
-#include "content/props/effects.h"
 #include "content/props/food/bakes.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/scenes/bakery/topping_bar.h"
 #include "content/scenes/cupcake/cupcake_looks.h"
-#include "games/cupcake_pancake/toppings.h"
 #include "engine/animation/clip_player.h"
+#include "games/cupcake_pancake/toppings.h"
 
 namespace {
 
@@ -45,14 +44,9 @@ Object& add_sponge(Object& cup) {
 
 void add_liner_bar(const Bakery& bakery, CupCake_Manager& manager, const Cups& cups) {
     const std::vector<Model> liners = cupcake_liners();
-    const ToppingBar bar = add_topping_bar(bakery, "Liner", liners, palette::kBlue);
+    const auto bar = add_topping_bar(bakery, "Liner", liners, palette::kBlue, &CupCake_CupSelection::_cupCakeRayCast);
     manager.cupSelectSideBar = bar.bar.object;
-    auto& picker = bar.follower.object().add<CupCake_RayCast>();
-    for (size_t i = 0; i < liners.size(); ++i) {
-        auto& item = bar.bar.items[i].image.object().add<CupCake_CupSelection>();
-        item._cupCakeRayCast = picker;
-        wire_topping_item(bakery, bar, i, item, picker);
-        const SharedModel liner = liners[i];
+    for (const SharedModel liner : liners) {
         for (Object& cup : cups.places) cup.require<CupCake_CupCakeSelect>().cups.push_back(add_variant(cup, liner));
     }
     for (size_t i = 0; i < cups.places.size(); ++i) {
@@ -68,16 +62,11 @@ void add_liner_bar(const Bakery& bakery, CupCake_Manager& manager, const Cups& c
 Object& add_layer_bar(const Bakery& bakery, CupCake_Manager& manager, const Cups& cups, State state,
                       const std::string& name, const std::vector<Model>& models, const Tone& tone) {
     const int index = static_cast<int>(state) - 1;
-    const ToppingBar bar = add_topping_bar(bakery, name, models, tone);
-    auto& picker = bar.follower.object().add<CupCake_RayCastTopping>();
-    picker.childIndex = index;
+    const auto bar = add_topping_bar(bakery, name, models, tone, &CupCake_ToppingSelection::_cupCakeRayCast);
+    bar.picker.childIndex = index;
     std::vector<Ref<CupCake_Topping>> layers;
     for (Object& baked : cups.baked) layers.push_back(baked.children().at(index)->require<CupCake_Topping>());
-    for (size_t i = 0; i < models.size(); ++i) {
-        auto& item = bar.bar.items[i].image.object().add<CupCake_ToppingSelection>();
-        item._cupCakeRayCast = picker;
-        wire_topping_item(bakery, bar, i, item, picker);
-        const SharedModel model = models[i];
+    for (const SharedModel model : models) {
         for (CupCake_Topping& layer : layers) layer.items.push_back(add_variant(layer.object(), model));
     }
 
@@ -106,14 +95,16 @@ Cups add_cups(const Bakery& bakery, CupCake_Manager& manager) {
         cup.add<CupCake_CupCakeSelect>()._cupCakeManager = manager;
         cups.places.push_back(cup);
         cups.baked.push_back(add_sponge(cup));
-        when(cup, [&manager] { return manager._cakeGameState != State::Baking; }, [&collider] {
-            collider.set_size({.36f, .52f, .36f});
-            collider.set_center(kUp * .26f);
-        });
+        when(
+            cup, [&manager] { return manager._cakeGameState != State::Baking; },
+            [&collider] {
+                collider.set_size({.36f, .52f, .36f});
+                collider.set_center(kUp * .26f);
+            });
     }
     manager.bakingTray = cups.tray;
-    manager.camCupSelection = add_station(bakery, "LinerView", kTrayOnCounter + Vec3(.42f, .2f, .1f), 2.15f, 36);
-    manager.camPastryBagToCup = add_station(bakery, "PipingView", kTrayOnCounter + Vec3(0, .36f, .1f), 2.1f, 27);
+    manager.camCupSelection = add_station(bakery, "LinerView", kTrayOnCounter + Vec3(.4f, .2f, .08f), 1.85f, 36);
+    manager.camPastryBagToCup = add_station(bakery, "PipingView", kTrayOnCounter + Vec3(0, .36f, .05f), 1.75f, 29);
 
     add_liner_bar(bakery, manager, cups);
     manager.creamSidebar =

@@ -1,6 +1,7 @@
 #include "content/scenes/cupcake/piping.h"
 
 #include "content/art/attach.h"
+#include "content/props/effects.h"
 #include "content/props/food/fillings.h"
 #include "content/props/food/sweets.h"
 #include "content/props/kitchen/cookware.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr Tint kBagColor = 0x8FD8FF;
-constexpr float kTip = -.13f;  // below the bag's origin
+constexpr float kTip = -.13f;   // below the bag's origin
 constexpr float kMouth = .66f;  // of the open bag, above its tip
 constexpr Vec3 kOutOfView{5.6f, CupCake_Bowl::kBagPlace.y, CupCake_Bowl::kBagPlace.z};
 // The bag rises by a fixed amount each step, so a cup lasts two seconds only if it starts deep under the counter.
@@ -34,7 +35,8 @@ Model open_bag() {
 // The glass slides in with the bag, and stays when the bag is lifted out.
 void add_glass(const Bakery& bakery, const CupCake_PastryBag& bag) {
     Model tumbler(puck(.17, .05, .02), glossy(0xFF9DBE));
-    tumbler.add(lathe({{.15, .04}, {.17, .3}, {.175, .56}}, 20, 1), glass()).add(ring(.175, .02), at(0, .56, 0), 0xFF9DBE);
+    tumbler.add(lathe({{.15, .04}, {.17, .3}, {.175, .56}}, 20, 1), glass())
+        .add(ring(.175, .02), at(0, .56, 0), 0xFF9DBE);
     Object& stand = add_standing(bakery.root, "BagStand", {{kOutOfView.x, kCounterTop, kOutOfView.z}}, tumbler);
     every_step(bakery.root, [&] {
         const float x = std::max(stand.position().x, std::min(bag.object().position().x, CupCake_Bowl::kBagPlace.x));

@@ -25,11 +25,13 @@ Object& add_frying_pancake(const Bakery& bakery, Object& pan, Object& batter) {
     const Vec3 lying = kUp * (kFloor + kWidth * kPancakeThickness / 2), tossed = lying + kUp * .5f;
     Model raw(puck(kWidth / 2, kWidth * kPancakeThickness, .02f), glossy(kBatter));
     for (int i = 0; i < 14; ++i) {
-        raw.add(ring(.014, .007, 8, 4), at(sunflower(i, 14, kWidth * .4f, kWidth * kPancakeThickness)), kBatter.deeper(.3));
+        raw.add(ring(.014, .007, 8, 4), at(sunflower(i, 14, kWidth * .4f, kWidth * kPancakeThickness)),
+                kBatter.deeper(.3));
     }
     Object& flipper = frying.add_child("Flipper", {lying});
     const Pose centred{kUp * kWidth * kPancakeThickness / -2.f};
-    Object &pale = add_model(flipper, "Raw", centred, raw), &golden = add_model(flipper, "Golden", centred, pancake(kWidth));
+    Object &pale = add_model(flipper, "Raw", centred, raw),
+           &golden = add_model(flipper, "Golden", centred, pancake(kWidth));
 
     Clip fry("Fry", 4);
     fry.position(flipper, {{2.2f, lying}, {2.65f, tossed, Ease::OutQuad}, {3.1f, lying, Ease::InQuad}});
@@ -51,7 +53,8 @@ PanCake_StoveIgnitor& add_knob(const Bakery& bakery, PanCake_Manager& manager, O
     wire_knob(knob, stove.knob);
     knob.fireFlameGO = stove.flame;
     knob.panCakePanGO = pan;
-    knob.panPosOnStove = bakery.root.add_child("OnStove", {{kStoveX, kCounterTop + kStoveHeight * kStoveWidth, kStoveZ}});
+    knob.panPosOnStove =
+        bakery.root.add_child("OnStove", {{kStoveX, kCounterTop + kStoveHeight * kStoveWidth, kStoveZ}});
     knob.manager = manager.object();
     knob.stoveHint = hint_tap(bakery.ui.hints, stove.knob.object).hidden();
     return knob;
@@ -70,7 +73,8 @@ Object& add_frying(const Bakery& bakery, PanCake_Manager& manager, PanCake_Bowl&
     manager.fryingPanBaked = bowl.panCakePan = object;
     manager.fryingPanToDisable = look;
 
-    Object& batter = add_rising_fill(look, "PanBatter", swirled_batter(1), {kFloor + .005f, .12f}, {kFloor + .03f, kWidth / 2}, 5);
+    Object& batter =
+        add_rising_fill(look, "PanBatter", swirled_batter(1), {kFloor + .005f, .12f}, {kFloor + .03f, kWidth / 2}, 5);
     bowl.cakeMixtureBakingPan = batter;
     bowl.camPosForTransferToPastryBag = add_station(bakery, "PanPourView", {8, .1f, 9.1f}, 1.95f, 28);
     wire_batter_bowl(bakery, bowl, kBatter, *batter.find_child("Surface"), object);

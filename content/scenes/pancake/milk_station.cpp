@@ -37,7 +37,8 @@ void add_cap(const Bakery& bakery, PanCake_Milkbox& box) {
     Object& cap = add_model(box.object(), "Cap", shut, Model(puck(.058, .06, .015, 14), glossy(0xFF5C93)));
     box.capMilkbox = cap;
     box.tweenOfCap = add_slide(cap, spout + Vec3(-.9f, 1.8f, 0), .9f, Ease::OutSine);
-    when(cap, [&box] { return box.tweenOfCap->is_enabled(); }, [&sounds = bakery.sounds] { sounds.PlayToolEndSound(); });
+    when(
+        cap, [&box] { return box.tweenOfCap->is_enabled(); }, [&sounds = bakery.sounds] { sounds.PlayToolEndSound(); });
 }
 
 void add_milk(PanCake_Milkbox& box, const MixingBowl& bowl) {

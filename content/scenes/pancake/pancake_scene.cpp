@@ -22,7 +22,11 @@ void build_pancake(Object& root) {
     const Bakery bakery = add_bakery(root, manager);
     add_counter(bakery, kSkyKitchen);
     add_bakery_oven(bakery, 0xFFD04D);
-    add_topping_table(bakery, manager, PanCake_Manager::kPanOnTable);
+    const Vec3 table = PanCake_Manager::kPanOnTable;
+    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.2f, .36f, 0), 2.05f, 25});
+    when(
+        root, [&manager] { return manager.plateToEnable->is_shown(); }, [&arrival] { arrival.show(); });
+    manager.afterBakedCam = bakery.rig.parent.add_child("TableView", {{table.x, .07f, .71f}});
 
     const MixingBowl bowl = add_mixing_bowl(bakery, kBowlOnScales, 0xB08CFF);
     auto& sugar = add_sugar_box(bakery).add<PanCake_SugarPowder>();

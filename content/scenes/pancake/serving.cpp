@@ -55,7 +55,8 @@ Model poured(const Syrup& syrup) {
 
 Model stack() {
     Model m;
-    for (int i = 0; i < kPancakes; ++i) m.add(pancake(kWidth), at(polar(i * 2.4f, i < 3 ? .016f : 0, i * kLayer)).turn(i * 50));
+    for (int i = 0; i < kPancakes; ++i)
+        m.add(pancake(kWidth), at(polar(i * 2.4f, i < 3 ? .016f : 0, i * kLayer)).turn(i * 50));
     return m.bake();
 }
 
@@ -76,22 +77,21 @@ void add_serving(const Bakery& bakery, PanCake_Manager& manager, Object& pan) {
     std::vector<Model> bottles;
     for (const Syrup& syrup : syrups()) {
         layer.toppings.push_back(add_variant(pancakes, poured(syrup)));
-        bottles.push_back(squeeze_bottle(.5, syrup.label, syrup.label.color).add(syrup.garnish, at(.16, 0, -.16).pitch(-25)));
+        bottles.push_back(squeeze_bottle(.4, syrup.label, syrup.label.color)
+                              .transform(at().scale(1.5, 1, 1.5))
+                              .add(syrup.garnish, at(.16, 0, -.16).pitch(-25)));
     }
-    const ToppingBar bar = add_topping_bar(bakery, "Syrup", bottles, palette::kOrange);
+    const auto bar =
+        add_topping_bar(bakery, "Syrup", bottles, palette::kOrange, &PanCake_ToppingCanvas::_panCakeRayCastTopping);
     manager.creamSidebar = bar.bar.object;
-    auto& picker = bar.follower.object().add<PanCake_RayCastTopping>();
-    picker._panCakeLiquidTopping = layer;
-    for (size_t i = 0; i < bottles.size(); ++i) {
-        auto& item = bar.bar.items[i].image.object().add<PanCake_ToppingCanvas>();
-        item._panCakeRayCastTopping = picker;
-        wire_topping_item(bakery, bar, i, item, picker);
-    }
+    bar.picker._panCakeLiquidTopping = layer;
 
-    when(bar.bar.object, [] { return true; }, [&manager] {
-        manager.previousStateBtn->show();
-        manager.forwardStateBtn->show();
-    });
+    when(
+        bar.bar.object, [] { return true; },
+        [&manager] {
+            manager.previousStateBtn->show();
+            manager.forwardStateBtn->show();
+        });
     hint_drag(bakery.ui.hints, bar.bar.items[0].object, {pancakes, kUp * kTop}).shown_while([&] {
         return !layer.isChangedOnce && manager.forwardStateBtn->is_shown();
     });

@@ -11,16 +11,6 @@ Condition dropped_on(Player& player, const std::string& food) {
     return player.traced("log", line, player.device().times_traced("log", line) + 1);
 }
 
-// A double tap goes one bar too far.
-void turn_to_bar(Player& player, const std::string& bar, const std::string& beyond) {
-    player.tap("Next", shown(bar) || shown(beyond));
-    player.wait(1);
-    for (int tries = 0; tries < 9 && !shown(bar).holds(); ++tries) {
-        player.tap(shown(beyond).holds() ? "Previous" : "Next", shown(bar));
-        player.wait(1);
-    }
-}
-
 void cover_cups(Player& player, const std::string& bar, int items) {
     for (size_t i = 0; i < kCups.size(); ++i) {
         player.drag(bar + std::to_string(i * 5 % items), Target(kCups[i]), dropped_on(player, kCups[i]));
@@ -51,9 +41,9 @@ void play_cupcake(Player& player) {
     bake_in_oven(player, "CupcakeTray");
 
     cover_cups(player, "Cream", 8);
-    turn_to_bar(player, "Fruit0", "Topper0");
+    player.tap("Next", shown("Fruit0"));
     cover_cups(player, "Fruit", 4);
-    turn_to_bar(player, "Topper0", "Topper0");
+    player.tap("Next", shown("Topper0"));
     cover_cups(player, "Topper", 3);
     serve(player, "Level2");
     player.expect_times("message", "CamFryingPanE", 1);

@@ -1,0 +1,35 @@
+#include "content/scenes/bakery/topping_table.h"
+
+#include "content/scenes/bakery/decorating_controls.h"
+#include "content/scenes/bakery/end_show.h"
+#include "content/scenes/bakery/party_table.h"
+#include "games/cupcake_pancake/topping_manager.h"
+
+namespace {
+
+constexpr float kDishHeight = .55f;
+constexpr float kArrivalTime = 1.1f;
+
+}  // namespace
+
+Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view) {
+    using enum ToppingManager::CakeGameState;
+    add_party_table(bakery.root, centre);
+    const StateButtons buttons = add_state_buttons(
+        bakery.ui.canvas, manager, [&manager] { return manager._cakeGameState != CreamTopping; },
+        [&manager] { return manager._cakeGameState != TopDecoration; });
+    buttons.previous.on_click.add(manager, &ToppingManager::PreviousState);
+    buttons.next.on_click.add(manager, &ToppingManager::NextState);
+    Button& done = add_done_button(bakery.ui.canvas);
+    done.on_click.add(manager, &ToppingManager::GamePlayEnd);
+    manager.doneButton = done.object();
+
+    const EndShow show = add_end_show(bakery, manager, centre, kDishHeight);
+    manager.firework = show.fireworks;
+    manager.donePopup = show.popup;
+
+    Object& arrival = bakery.root.add_child("AtTheTable").hide();
+    add_ray_catchers(arrival, centre);
+    steer_lens(arrival, bakery.rig, view, kArrivalTime);
+    return arrival;
+}

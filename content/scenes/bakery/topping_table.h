@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/scenes/bakery/table_view.h"
+
+class ToppingManager;
+
+// The party table round `centre`, with the buttons and the end show. Returns a hidden cue: showing it as the camera
+// leaves the kitchen takes the lens to `view`.
+Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view);
