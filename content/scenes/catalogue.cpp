@@ -1,8 +1,8 @@
 #include "content/scenes/catalogue.h"
 
 #include "content/scenes/cake/cake_scene.h"
-#include "content/scenes/front/front.h"
 #include "content/scenes/cupcake/cupcake_scene.h"
+#include "content/scenes/front/front.h"
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/pancake/pancake_scene.h"
 #include "engine/core/world.h"

@@ -36,7 +36,10 @@ void play_cupcake(Player& player) {
     player.drag("MixingBowl", "PastryBag", appeared("BagBatter"));
     player.wait(3);
     player.look("batter pours");
-    cover_cups(player, "Liner", 8);
+    for (size_t i = 0; i < kCups.size(); ++i) {
+        // A liner let go early may land in another cup, and the fourth sends the bar away.
+        player.drag("Liner" + std::to_string(i * 5 % 8), kCups[i], shown(kCups[i] + "/Variant"));
+    }
     for (const std::string& cup : kCups) player.hold("PastryBag", shown(cup + "/FullCup"));
     bake_in_oven(player, "CupcakeTray");
 
