@@ -31,7 +31,7 @@ Model treats() {
     Model m;
     m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
     m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
-    m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.55f, 0, -0.36f).turn(-25));
+    m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.66f, 0, -0.22f).turn(-25));
     for (Vec3 place : {Vec3(-0.4f, 0, -0.45f), Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) {
         m.stand(blueberry(0.07f), at(place));
     }

@@ -9,7 +9,7 @@ class ParticleSystem;
 using CakeState = Cake_Manager::CakeGameState;
 
 inline constexpr int kItemsInBar = 8;
-inline constexpr int kItemPictureSize = 160;
+inline constexpr int kItemPictureSize = 128;
 
 struct Decorating {
     const Bakery& bakery;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr TableView kPhotoView{.target = kTablePlace + Vec3(0, 0.52f, 0), .distance = 2.45f, .pitch = 16};
 constexpr float kBackdropDistance = 3.6f;
+constexpr Vec2 kUnderPause{56, -158};
 constexpr float kFlashTime = 0.7f;
 
 // A painted meadow that fills the picture, and before it the plane on which a device's camera shows. It is hidden.
@@ -108,7 +109,7 @@ void add_photo_mode(const Decorating& decorating, Object& state_buttons, Object&
     photo.leftRightButtons = state_buttons;
     photo.cameraUI = viewfinder;
 
-    Button& open = add_corner_button(state_buttons, "Photo", Icon::Camera, Anchor::kTopLeft, 2);
+    Button& open = add_round_button(add_anchor(state_buttons, Anchor::kTopLeft, kUnderPause), "Photo", Icon::Camera);
     open.object().hide().add<PopIn>();
     open.on_click.add([&mode] { mode.show(); });
     every_step(state_buttons,
