@@ -71,6 +71,7 @@ void Device::step() {
     if (options_.bench) bench_.after_step(began, std::exchange(opened_scene_, false), *screen_);
     if (world_->clock.steps % kStepsBetweenSoundChecks == 0) check_sounds();
     if (world_->quit_requested) launch();
+    if (after_step) after_step();
 }
 
 void Device::check_sounds() const {

@@ -21,6 +21,7 @@ public:
     int launches() const { return launches_; }
 
     void step();
+    std::function<void()> after_step;
     void touch(TouchSample::Kind kind, int finger, Vec2 position);
     void set_app_paused(bool paused);
     // Saves a numbered picture, if pictures were asked for.

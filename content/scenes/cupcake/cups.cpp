@@ -103,7 +103,7 @@ Cups add_cups(const Bakery& bakery, CupCake_Manager& manager) {
             });
     }
     manager.bakingTray = cups.tray;
-    manager.camCupSelection = add_station(bakery, "LinerView", kTrayOnCounter + Vec3(.4f, .2f, .08f), 1.85f, 36);
+    manager.camCupSelection = add_station(bakery, "LinerView", kTrayOnCounter + Vec3(.3f, .2f, .08f), 2.05f, 36);
     manager.camPastryBagToCup = add_station(bakery, "PipingView", kTrayOnCounter + Vec3(0, .36f, .05f), 1.75f, 29);
 
     add_liner_bar(bakery, manager, cups);
