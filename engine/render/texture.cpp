@@ -27,7 +27,19 @@ TexturePtr Texture::render_target(int width, int height) { return make(Kind::Ren
 
 TexturePtr Texture::live(int width, int height) { return make(Kind::Live, width, height); }
 
-Pixels Texture::pixels() const { return paint_ ? paint_() : live_pixels_; }
+Pixels Texture::pixels() {
+    if (painted_ahead_) return *std::exchange(painted_ahead_, std::nullopt);
+    return paint_ ? paint_() : live_pixels_;
+}
+
+Portrait Texture::compose_portrait() {
+    return composed_ahead_ ? *std::exchange(composed_ahead_, std::nullopt) : compose_();
+}
+
+void Texture::work_ahead() {
+    if (paint_) painted_ahead_ = paint_();
+    if (compose_) composed_ahead_ = compose_();
+}
 
 void Texture::set_pixels(Pixels pixels) {
     width_ = std::max(pixels.width, 1);

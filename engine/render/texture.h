@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -55,8 +56,11 @@ public:
     bool repeats = false;  // otherwise uvs outside 0 to 1 take the edge's colour; set it before the first draw
 
     // The picture of a painted or a live texture. A painted one is painted afresh on every call.
-    Pixels pixels() const;
-    Portrait compose_portrait() const { return compose_(); }
+    Pixels pixels();
+    Portrait compose_portrait();
+    // Does the work of the next `pixels` or `compose_portrait` now. Different textures may do so on different threads,
+    // so their functions must change nothing that they share.
+    void work_ahead();
 
     void set_pixels(Pixels pixels);
     // Counts the calls of `set_pixels`.
@@ -71,6 +75,8 @@ private:
     int height_;
     std::function<Pixels()> paint_;
     std::function<Portrait()> compose_;
+    std::optional<Pixels> painted_ahead_;
+    std::optional<Portrait> composed_ahead_;
     Pixels live_pixels_;
     unsigned revision_ = 0;
 };

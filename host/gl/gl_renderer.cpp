@@ -101,7 +101,7 @@ GpuTexture& GlRenderer::ready(const TexturePtr& texture) {
     return copy;
 }
 
-void GlRenderer::draw_portrait(const Texture& texture, GpuTexture& copy) {
+void GlRenderer::draw_portrait(Texture& texture, GpuTexture& copy) {
     const DrawStats frame_stats = stats_;  // a portrait is made once, like a painting, and is no part of the frame
     const Surface multisampled(texture.size(), Surface::Kind::Multisampled);
     draw_view(portrait_view(texture.compose_portrait(), texture.size().x / texture.size().y), multisampled);

@@ -27,7 +27,7 @@ public:
 
 private:
     GpuTexture& ready(const TexturePtr& texture);
-    void draw_portrait(const Texture& texture, GpuTexture& copy);
+    void draw_portrait(Texture& texture, GpuTexture& copy);
     void draw_into_texture(const View& view);
     void draw_screen_views(const Frame& frame);
     // With indices already drawn, it carries on from them instead of clearing the surface.
