@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <span>
 
 #include "engine/render/frame_builder.h"
 #include "engine/render/newcomers.h"
@@ -10,9 +11,10 @@
 namespace {
 
 constexpr unsigned kMostPainters = 4;
+constexpr size_t kTexturesAtATime = 12;
 
 // Painting is most of a scene's load, and the pictures do not depend on one another.
-void paint_side_by_side(const std::vector<TexturePtr>& textures) {
+void paint_side_by_side(std::span<const TexturePtr> textures) {
     std::atomic<size_t> next = 0;
     const auto paint = [&] {
         for (size_t i = next++; i < textures.size(); i = next++) textures[i]->work_ahead();
@@ -24,28 +26,30 @@ void paint_side_by_side(const std::vector<TexturePtr>& textures) {
     for (auto& painter : others) painter.get();
 }
 
-// The new textures, painted; those that a portrait is made with come before it.
-std::vector<TexturePtr> take_painted_textures() {
+// Returns whether there were any. A few at a time, since finished pictures take much memory until they are stored.
+bool prepare_new_textures(GlRenderer& renderer) {
     const std::vector<TexturePtr> textures = Newcomers<Texture>::take();
-    if (textures.empty()) return {};
-    paint_side_by_side(textures);
-    std::vector<TexturePtr> all = take_painted_textures();
-    all.insert(all.end(), textures.begin(), textures.end());
-    return all;
+    for (size_t first = 0; first < textures.size(); first += kTexturesAtATime) {
+        const auto batch = std::span(textures).subspan(first, std::min(kTexturesAtATime, textures.size() - first));
+        paint_side_by_side(batch);
+        prepare_new_textures(renderer);  // those that the portraits among them are made with
+        for (const TexturePtr& texture : batch) renderer.prepare(texture);
+    }
+    return !textures.empty();
 }
 
 }  // namespace
 
 bool Presenter::prepare() {
-    const std::vector<TexturePtr> textures = take_painted_textures();
+    renderer_.drop_dead();  // the last scene makes room first
     std::vector<Material> materials;
     for (const MaterialPtr& material : Newcomers<Material>::take()) materials.push_back(*material);
-    for (const TexturePtr& texture : textures) renderer_.prepare(texture);
+    const bool had_textures = prepare_new_textures(renderer_);
     renderer_.prepare(materials);
     // These wait until there is a picture to look at meanwhile.
     const bool usual_are_due = has_drawn_ && !std::exchange(usual_materials_ready_, true);
     if (usual_are_due) renderer_.prepare_usual_materials();
-    return usual_are_due || !textures.empty() || !materials.empty();
+    return usual_are_due || had_textures || !materials.empty();
 }
 
 void Presenter::draw() {

@@ -29,7 +29,8 @@ public:
         // A member routine must not outlive its `this`, whoever hosts it.
         template <class First, class... Rest>
         promise_type(First& first, Rest&...) {
-            if constexpr (std::is_base_of_v<Tracked, First>) owner = first.life();
+            // GCC 12 deduces a reference type for `this`.
+            if constexpr (std::is_base_of_v<Tracked, std::remove_reference_t<First>>) owner = first.life();
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

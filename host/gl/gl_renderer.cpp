@@ -71,9 +71,13 @@ void GlRenderer::prepare_usual_materials() {
     draw_view(rehearsal({picture}), Surface(kRehearsalSize, Surface::Kind::WithDepth));
 }
 
-void GlRenderer::draw(const Frame& frame) {
+void GlRenderer::drop_dead() {
     meshes_.drop_dead();
     textures_.drop_dead();
+}
+
+void GlRenderer::draw(const Frame& frame) {
+    drop_dead();
     stats_ = {};
     fit(picture_, frame.size, Surface::Kind::Flat);
     for (const View& view : frame.texture_views) draw_into_texture(view);

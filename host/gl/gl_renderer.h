@@ -19,6 +19,8 @@ public:
     void prepare(const std::vector<Material>& materials);
     // For the materials that turn up only in the middle of play.
     void prepare_usual_materials();
+    // Frees the copies of the meshes and textures that are gone.
+    void drop_dead();
 
     void draw(const Frame& frame);
     // The frame drawn last.

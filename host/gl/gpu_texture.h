@@ -30,8 +30,7 @@ public:
     std::uint32_t indices_drawn = 0;
 
 private:
-    void store(glm::ivec2 size, const void* rgba, bool repeats);
-    void make_mipmaps() const;
+    void store(glm::ivec2 size, const void* rgba, bool repeats, GLint shrinking);
 
     GLuint id_ = 0;
     Vec2 uv_scale_{1};
