@@ -4,7 +4,9 @@
 #include "content/scenes/cupcake/cupcake_scene.h"
 #include "content/scenes/front/front.h"
 #include "content/scenes/menus/menus.h"
+#include "content/scenes/one_pot/one_pot_scene.h"
 #include "content/scenes/pancake/pancake_scene.h"
+#include "content/scenes/sandwich/sandwich_scene.h"
 #include "engine/core/world.h"
 
 void add_scenes(World& world) {
@@ -17,4 +19,6 @@ void add_scenes(World& world) {
     world.add_scene("CakeMaking", build_cake);
     world.add_scene("CupCakeMaking", build_cupcake);
     world.add_scene("PanCakeMaking", build_pancake);
+    world.add_scene("SausageSandwich", build_sandwich);
+    world.add_scene("OnePotWonder", build_one_pot);
 }

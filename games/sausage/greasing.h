@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "games/common/finger_drag.h"

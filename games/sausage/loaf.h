@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 
 // The sandwich's bread, and the vegetables that go into it.
 namespace susuage {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engine.h"
+#include "engine/tween/tween_component.h"
 #include "games/common/hold_to_pour.h"
 
 namespace susuage {

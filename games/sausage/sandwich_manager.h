@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "games/sausage/loaf.h"
 #include "games/sausage/sausage_manager.h"
 

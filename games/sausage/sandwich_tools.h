@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "games/common/drag_to_drop.h"
 
 // What is dragged into the pan, onto the plate and onto the bun.

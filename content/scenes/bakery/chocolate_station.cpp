@@ -9,6 +9,7 @@
 #include "content/props/kitchen/vessels.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
+#include "content/props/wiring.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 #include "games/cake/wooden_spoon.h"
@@ -127,13 +128,6 @@ StoveParts add_bakery_stove(const Bakery& bakery, Tint color) {
     Object& simmer = add_stove_flame(stove.object, kStoveWidth).set_local_scale({1.1f, .6f, 1.1f});
     every_step(stove.object, [&simmer, knob = stove.knob] { simmer.set_active(knob.material->texture == knob.on); });
     return stove;
-}
-
-void wire_knob(TwoPressSwitch& knob, const PowerSwitch& look) {
-    knob.mat = look.material;
-    knob.texButtonOn = look.on;
-    knob.texButtonOff = look.off;
-    look.object.add<SphereCollider>(look.radius * 1.5f);
 }
 
 Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl& bowl, Tint melt, Tint stove_color) {

@@ -4,15 +4,11 @@
 #include "content/scenes/bakery/mixing_bowl.h"
 
 class Cake_StoveIgnitor;
-class TwoPressSwitch;
 
 inline constexpr float kStoveX = 1.254f, kStoveZ = 9.055f;
 inline constexpr float kStoveWidth = .95f;
 
 StoveParts add_bakery_stove(const Bakery& bakery, Tint color);
-// Makes `knob`, a component on the stove's knob object, touchable and gives it its looks.
-void wire_knob(TwoPressSwitch& knob, const PowerSwitch& look);
-
 // The stove, and the pan in which pieces of that colour are melted and poured into the bowl, which must be standing
 // beside the stove by then. The knob's hint starts hidden.
 Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl& bowl, Tint melt, Tint stove_color);

@@ -2,10 +2,10 @@
 
 #include "content/props/chef.h"
 #include "content/props/effects.h"
+#include "content/props/party_table.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/props/ui/popups.h"
-#include "content/scenes/bakery/party_table.h"
 #include "content/scenes/bakery/table_view.h"
 #include "games/cake/decorating_manager.h"
 #include "presentation/character_animation.h"

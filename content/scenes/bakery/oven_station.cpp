@@ -5,6 +5,7 @@
 #include "content/props/staging.h"
 #include "content/props/ui/bars.h"
 #include "content/props/ui/hint_hand.h"
+#include "content/props/wiring.h"
 #include "content/scenes/bakery/chocolate_station.h"
 #include "content/scenes/bakery/counter.h"
 #include "engine/tween/sequence.h"

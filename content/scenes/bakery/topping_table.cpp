@@ -1,8 +1,8 @@
 #include "content/scenes/bakery/topping_table.h"
 
+#include "content/props/party_table.h"
 #include "content/scenes/bakery/decorating_controls.h"
 #include "content/scenes/bakery/end_show.h"
-#include "content/scenes/bakery/party_table.h"
 #include "games/cupcake_pancake/topping_manager.h"
 
 namespace {

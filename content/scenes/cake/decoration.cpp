@@ -1,10 +1,10 @@
 #include "content/scenes/cake/decoration.h"
 
 #include "content/props/effects.h"
+#include "content/props/party_table.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/scenes/bakery/end_show.h"
-#include "content/scenes/bakery/party_table.h"
 #include "content/scenes/bakery/table_view.h"
 #include "content/scenes/cake/decoration/cake_shape.h"
 #include "content/scenes/cake/decoration/decorating.h"

@@ -7,6 +7,7 @@
 #include "content/props/kitchen/cookware.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
+#include "content/props/wiring.h"
 #include "content/scenes/bakery/chocolate_station.h"
 #include "games/cupcake_pancake/bowls.h"
 #include "games/cupcake_pancake/pancake_manager.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/bakery/party_table.h"
+#include "content/props/party_table.h"
 
 #include "content/art/attach.h"
 #include "content/props/food/fruit.h"

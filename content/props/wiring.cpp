@@ -1,0 +1,10 @@
+#include "content/props/wiring.h"
+
+#include "engine/physics/collider.h"
+
+void wire_knob(TwoPressSwitch& knob, const PowerSwitch& look) {
+    knob.mat = look.material;
+    knob.texButtonOn = look.on;
+    knob.texButtonOff = look.off;
+    look.object.add<SphereCollider>(look.radius * 1.5f);
+}

@@ -1,0 +1,37 @@
+#include "content/art/attach.h"
+#include "content/props/effects.h"
+#include "content/props/staging.h"
+#include "content/props/ui/hint_hand.h"
+#include "content/props/wiring.h"
+#include "content/scenes/diner/stations.h"
+
+Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, Tint stove_color, Tint pan_color) {
+    Object& station = diner.add_station("StoveView", {kStovePlace + Vec3(.32f, .24f, -.12f), 2.05f, 29});
+    manager.cam_sausageFrypanPos = station;
+
+    const StoveParts stove = add_stove(diner.stage, {kStovePlace}, 1, stove_color);
+    Object& pan = stove.object.add_child("Pan", {kInPan});
+    // The handle points away from the tools, which all come from the right.
+    add_model(pan, "Model", {kUp * kStoveHeight - kInPan, {0, -150, 0}}, frying_pan(kPanRadius, pan_color));
+
+    Object& cooking = pan.add_child("Cooking").hide();
+    add_particles(cooking, kUp * .1f, rising_steam(.3f * diner.unit));
+    add_particles(cooking, kUp * .04f, sizzling_fat(kPanRadius * diner.unit));
+    stove.flame.set_local_scale({1.15f, 1, 1.15f});
+    every_step(pan, [&cooking, &flame = stove.flame, &sounds = diner.sounds] {
+        if (flame.is_shown() == cooking.is_shown()) return;
+        flame.set_active(cooking.is_shown());
+        sounds.PlayButtonTapSound();
+    });
+
+    stove.knob.object.name = "StoveKnob";
+    auto& knob = stove.knob.object.add<susuage::Sausage_StoveBtn>();
+    wire_knob(knob, stove.knob);
+    knob._manager = manager.object();
+    knob.potSteamParticle = cooking;
+    manager._Sausage_StoveBtn = knob;
+    hint_tap(diner.ui.hints, knob.object()).shown_while([&knob, in_view = diner.looks_from(station)] {
+        return (knob.canIgniteOn || knob.canIgniteOff) && in_view();
+    });
+    return pan;
+}

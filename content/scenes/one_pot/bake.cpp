@@ -1,0 +1,68 @@
+#include "content/scenes/one_pot/bake.h"
+
+#include "content/props/food/fillings.h"
+#include "content/props/food/savouries.h"
+#include "content/props/food/vegetables.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/face.h"
+
+namespace {
+
+constexpr int kColumns = 7, kRows = 4;
+
+// The height of the heap, which is highest in the middle.
+Vec3 on_heap(float x, float z) { return {x, .185f - x * x * .4f - z * z * .9f, z}; }
+
+}  // namespace
+
+std::vector<Model> vegetable_pieces() {
+    return {broccoli(.15f), carrot_slice(.12f), pepper_ring(.14f, 0xFFD12E), tomato_slice(.14f), mushroom_slice(.14f)};
+}
+
+Model baking_tray() {
+    Model m = tray(kTraySize, 0xFF6F7D);
+    for (float side : {-1, 1}) {
+        m.add(tube({{.41, .14, -.11}, {.51, .15, -.1}, {.51, .15, .1}, {.41, .14, .11}}, .022), at().scale(side, 1, 1),
+              glossy());
+    }
+    return m.add(machine_face(.2f), at(0, .075f, -kTraySize.z / 2 + .012f).pitch(-14));
+}
+
+Model tray_filling() {
+    std::vector<Model> pieces = vegetable_pieces();
+    const Model slice = sausage_slice(.14f), fry = french_fry(.2f, 0xFFC23A);
+    pieces.insert(pieces.end(), {slice, fry, slice});
+    Model m;
+    Dice dice(4);
+    for (int i = 0; i < 14; i++) {
+        m.add(fry, at(sunflower(i, 14, .27f, .1f) * Vec3(1, 1, .6f)).turn(dice.spread(50)).scale(1.2f));
+    }
+    for (int i = 0; i < kColumns * kRows; i++) {
+        const float x = (i % kColumns - (kColumns - 1) / 2.f) * .105f, z = (i / kColumns - (kRows - 1) / 2.f) * .115f;
+        m.add(pieces[i * 3 % pieces.size()],
+              at(on_heap(x, z) + Vec3(dice.spread(.012f), 0, 0)).pitch(dice(-38, -10)).turn(dice.spread(60)));
+    }
+    for (float x : {-.22f, -.07f, .08f, .23f}) m.add(slice, at(on_heap(x, .04f) + kUp * .07f).pitch(-42).roll(-14));
+    return m;
+}
+
+Model tray_sauce() {
+    const Profile dome{{.385f, .1f}, {.375f, .135f}, {.25f, .165f}, {0, .18f}};
+    return Model(lathe(dome, 32, 1, squared(6, .66f)), glossy(0xF2853A));
+}
+
+Model tray_cheese() {
+    Model m;
+    for (int i = 0; i < 9; i++) {
+        const Vec3 spot = sunflower(i, 9, .33f) * Vec3(1, 1, .55f);
+        m.add(puddle(.06f, 0xFFE27A), at(on_heap(spot.x, spot.z) + kUp * .055f).pitch(-18).scale(1, 3, 1));
+    }
+    return m;
+}
+
+Model finished_bake() {
+    Model m = baking_tray().add(tray_sauce()).add(tray_filling()).add(tray_cheese());
+    m.add(sausage(.42f), at(-.1f, .23f, .17f).turn(-14).roll(5)).add(sausage(.4f), at(.14f, .21f, .2f).turn(12));
+    for (int i = 0; i < 3; i++) m.add(herb_leaf(.11f), at(0, .33f, .1f).turn(i * 120).pitch(-15).move(0, 0, .05f));
+    return m.bake({.reach = .06f, .strength = .45f}).scale(1.15f);
+}

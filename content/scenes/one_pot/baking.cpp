@@ -1,0 +1,116 @@
+#include "content/art/attach.h"
+#include "content/props/effects.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/oven.h"
+#include "content/props/staging.h"
+#include "content/props/ui/bars.h"
+#include "content/props/ui/hint_hand.h"
+#include "content/props/wiring.h"
+#include "content/scenes/one_pot/bake.h"
+#include "content/scenes/one_pot/steps.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/light.h"
+#include "engine/tween/tween_component.h"
+#include "games/sausage/oven.h"
+
+namespace {
+
+using Door = susuage::Sausage_OvenDoor;
+using Switch = susuage::Sausage_OvenButton;
+using Tray = susuage::Sausage_BakingPan;
+
+constexpr Vec3 kOvenPlace{-4.4f, 0, 0};
+constexpr OvenDesign kOven{.size = {1.3f, 1.1f, .85f}, .shelf = .23f, .color = 0x7CD0FF};
+// From the oven's place.
+constexpr Vec3 kOvenFoot{0, 0, .62f};
+constexpr Vec3 kOnTrivet{1.2f, .12f, -.2f}, kOnDoor{0, .13f, -.2f};
+constexpr float kBakingTime = 9;
+
+// The switch shows this while the oven is on. The fan turns, the timer runs and the dish bakes.
+Object& add_heat(const Diner& diner, const OvenParts& oven, Object& tray) {
+    Object& heat = oven.object.add_child("Heat").hide();
+    const FillBar timer = add_timer_dial(diner.ui.canvas, "OvenTimer");
+    timer.object.hide();
+    every_step(oven.object, [&heat, &lamp = oven.lamp, &fan = oven.fan_spin] {
+        lamp.intensity = heat.is_shown() ? 2.5f : 0;
+        fan.set_enabled(heat.is_shown());
+    });
+
+    Object& sauce = add_model(tray, "Sauce", {.scale = Vec3(0)}, tray_sauce());
+    Object& cheese = add_model(tray, "Cheese", {.scale = Vec3(0)}, tray_cheese());
+    Object& steam = add_particles(tray, kUp * .2f, rising_steam(.2f * diner.unit)).object().hide();
+    Clip bake("Bake", kBakingTime);
+    bake.scale(sauce, {{1.5f, {.8f, .35f, .8f}}, {6, Vec3(1)}});
+    bake.scale(cheese, {{3, {.9f, .5f, .9f}}, {7.5f, Vec3(1)}});
+    bake.field(timer.fill, timer.fill.fill_amount, {{0, 0}, {kBakingTime, 1, Ease::Linear}});
+    bake.shown(timer.object, {{0, true}, {kBakingTime, false}}).shown(steam, {{0, false}, {4, true}});
+    bake.call(kBakingTime, [&sounds = diner.sounds] { sounds.PlayCakeBakeSound(); });
+    heat.add<ClipPlayer>().add(std::move(bake)).plays_when_shown = true;
+    return heat;
+}
+
+Tray& add_tray(const Diner& diner, Object& set) {
+    add_standing(set, "Trivet", {kOnTrivet * Vec3(1, 0, 1)},
+                 Model(box({.9f, kOnTrivet.y, .62f}, .05f), 0xFFD04D).ground());
+    Object& object = add_model(set, "Tray", {kOnTrivet}, baking_tray().add(tray_filling()));
+    auto& tray = object.add<Tray>();
+    tray._boxCollider = object.add<BoxCollider>(Vec3(1, .34f, .6f), kUp * .17f);
+    tray.trayInfrontOfOven = kOnDoor;
+    tray.trayInsideOven = kOvenFoot + kUp * kOven.shelf;
+    tray.trayAfterBaked = kOnTrivet;
+    // It is heard whenever it sets off.
+    every_step(object, [&object, &sounds = diner.sounds, moving = false]() mutable {
+        if (!std::exchange(moving, is_tweening(object)) && moving) sounds.PlayToolBeginSound();
+    });
+    return tray;
+}
+
+void add_hints(const Diner& diner, const OvenParts& oven, Door& door, Switch& button, Tray& tray) {
+    Object &hints = diner.ui.hints, &handle = oven.door.add_child("Handle", {kUp * oven.door_size.y * .8f});
+    auto settled = [&camera = diner.camera] { return !is_tweening(camera); };
+    hint_swipe(hints, handle, {0, -120}).shown_while([=, &door] {
+        return door.canOperate && (!door.dragDown || !door.dragDownAgain) && settled();
+    });
+    hint_swipe(hints, handle, {0, 120}).shown_while([&] { return door.canOperate && door.dragDown && !door.dragUp; });
+    hint_tap(hints, button.object()).shown_while([=, &button] {
+        return (button.canIgniteOn || button.canIgniteOff) && settled();
+    });
+    hint_tap(hints, {tray.object(), kUp * .15f * diner.unit}).shown_while([&tray] {
+        return (tray.canPushInTray || tray.canPullOutTray) && !is_tweening(tray.object());
+    });
+}
+
+}  // namespace
+
+void add_baking(const Diner& diner, OnePotManager& manager) {
+    Object& set = diner.stage.add_child("Baking", {kOvenPlace});
+    Model dressing;
+    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(1.15f, 0, .75f)).stand(potted_plant(.6f), at(-1.15f, 0, .6f));
+    dressing.stand(jar(.48f, JarFilling::Cookies, 0xFF7FA5), at(1.8f, 0, .7f));
+    add_model(set, "Dressing", {}, dressing.add_shadow(kOvenFoot, {.95f, .7f}));
+
+    const OvenParts oven = add_oven(set, {kOvenFoot}, kOven);
+    oven.door.name = "OvenDoor";
+    oven.door.add<BoxCollider>(oven.door_size, kUp * oven.door_size.y / 2.f);
+    oven.power.object.name = "OvenSwitch";
+    auto& door = oven.door.add<Door>();
+    auto& button = oven.power.object.add<Switch>();
+    Tray& tray = add_tray(diner, set);
+    door._manager = button._manager = tray._manager = manager;
+    door.cameraGO = button.cameraGO = diner.camera;
+    button._OvenDoor = tray._ovenDoor = oven.door;
+    door._BakingPan = tray.object();
+    door._OvenButton = button.object();
+
+    wire_knob(button, oven.power);
+    button.canIgniteOn = false;
+    button.ovenLightGO = add_heat(diner, oven, tray.object());
+
+    manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.45f, .38f, 0), 2.35f, 20});
+    door.camAfterBaking = manager.cam_OvenPos;
+    door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .46f, .4f), 1.3f, 13});
+    button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .62f, .2f), 1.6f, 12});
+    manager._sausageAndVegiesBakingPortion->_ovenDoor = door;
+    add_hints(diner, oven, door, button, tray);
+}

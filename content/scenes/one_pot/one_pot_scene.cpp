@@ -1,0 +1,31 @@
+#include "content/scenes/one_pot/one_pot_scene.h"
+
+#include "content/props/ui/buttons.h"
+#include "content/scenes/diner/stations.h"
+#include "content/scenes/one_pot/bake.h"
+#include "content/scenes/one_pot/steps.h"
+
+namespace {
+
+// The grill stands at the stage's origin, which is the middle of the world rectangle that its sausages are kept in.
+constexpr Vec2 kGrillMiddle =
+    (susuage::Sausage_SausageGrill::kNearLeft + susuage::Sausage_SausageGrill::kFarRight) / 2.f;
+constexpr Pose kStage{.at = {kGrillMiddle.x, 0, kGrillMiddle.y}, .scale = Vec3(10)};
+
+}  // namespace
+
+void build_one_pot(Object& root) {
+    auto& manager = root.add_child("OnePotManager").add<OnePotManager>();
+    const Diner diner = add_diner(root, manager, kStage, kMintKitchen);
+    add_grilling(diner, manager);
+    add_slicing(diner, manager);
+    add_frying(diner, manager, add_stove_station(diner, manager, 0x7CD0FF, 0xFF9F4A));
+    add_fries_station(diner, manager, 0xB896FF);
+    add_greasing(diner, manager);
+    add_baking(diner, manager);
+
+    manager.finalRecipeDone = add_serving(diner, manager, finished_bake());
+    Button& done = diner.add_done_button("Done");
+    done.on_click.add(manager, &OnePotManager::FinalDoneButtonMethod);
+    manager.finalDoneBtn = done.object();
+}

@@ -1,0 +1,70 @@
+#include "content/scenes/sandwich/sandwich_scene.h"
+
+#include "content/art/attach.h"
+#include "content/props/kitchen/vessels.h"
+#include "content/props/staging.h"
+#include "content/props/ui/buttons.h"
+#include "content/scenes/diner/stations.h"
+#include "content/scenes/sandwich/steps.h"
+#include "engine/physics/ray_cast.h"
+#include "engine/physics/rigid_body.h"
+
+namespace {
+
+// The tools cannot be lifted above world y = 11, which from here is just out of the picture.
+constexpr Pose kStage{.at = {0, 9, 0}};
+
+Model plate_of_fries() {
+    Model m;
+    m.add(plate(.62f, 0x8FD8FF), at().scale(1, 1, .8f));
+    return m.add(fries_heap(.62f, 24), at(.06f, .04f, -.26f).scale(1.15f, 1, .8f));
+}
+
+// The very sandwich that the child made goes onto the plate.
+void add_finale(const Diner& diner, SandwichManager& manager, Object& sandwich) {
+    Object& party = add_serving(diner, manager, plate_of_fries());
+    when(
+        party, [] { return true; },
+        [&sandwich, &dish = *party.find_child("Dish")] {
+            sandwich.set_parent(dish);
+            sandwich.set_pose({.at = {0, .04f, .1f}});
+        });
+    manager.finalSausageSandwich = party;
+    Button& done = diner.add_done_button("Done");
+    done.on_click.add(manager, &SandwichManager::DoneButtonMethod);
+    manager.doneBtn = done.object();
+}
+
+}  // namespace
+
+Object& add_drop_zone(Object& parent, const char* tag, Vec3 size, Vec3 centre) {
+    Object& zone = parent.add_child(tag);
+    zone.tag = tag;
+    zone.layer = kUntouchableLayer;
+    zone.add<BoxCollider>(size, centre).as_trigger();
+    return zone;
+}
+
+void wire_tool(susuage::SandwichTool& tool, Vec3 size, Vec3 centre, SandwichManager& manager, std::string report) {
+    tool._boxCollider = tool.object().add<BoxCollider>(size, centre);
+    add_kinematic_body(tool.object());
+    tool.returningPos = tool.object().local_position();
+    tool._manager = manager.object();
+    tool.methodToCall = std::move(report);
+}
+
+void build_sandwich(Object& root) {
+    auto& manager = root.add_child("SandwichManager").add<SandwichManager>();
+    const Diner diner = add_diner(root, manager, kStage, kSkyKitchen);
+    manager.cam_bunSlicePos = diner.add_station("BoardView", {kBoardPlace + Vec3(0, .16f, -.08f), 2.1f, 31});
+    add_model(diner.stage, "Board", {kBoardPlace + Vec3(0, 0, .03f)},
+              chopping_board({2.45f, kBoardHeight, 1.45f}, 0x9FE8D4));
+    add_loaf_slicing(diner, manager);
+
+    Object& pan = add_stove_station(diner, manager, 0xB896FF, 0xFF6F7D);
+    manager.panCollider = add_drop_zone(pan, susuage::kPanTag, {.7f, 2.4f, 2}, kUp * .5f);
+    add_butter(diner, manager, pan);
+    add_pan_sausages(diner, manager, pan);
+    add_fries_station(diner, manager, 0x5FD3C0);
+    add_finale(diner, manager, add_assembly(diner, manager));
+}

@@ -1,0 +1,108 @@
+#include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/opening.h"
+
+namespace {
+
+void glance(Player& player, float after, const std::string& name) {
+    player.wait(after);
+    player.look(name);
+}
+
+void expect_once(Player& player, std::initializer_list<const char*> messages) {
+    for (const char* message : messages) player.expect_times("message", message, 1);
+}
+
+void make_fries_and_switch_off(Player& player) {
+    player.hold("Basket", appeared("FriesDone"));
+    player.tap("FriesDone", gone("FriesDone"));
+    player.tap("StoveKnob", player.heard("StoveSwitchedOff"));
+    expect_once(player, {"StoveIgnited", "FriesMade", "StoveSwitchedOff"});
+}
+
+void serve(Player& player) {
+    player.wait_until(appeared("PartyTable"));
+    glance(player, 1, "the dish");
+    glance(player, 2.5f, "the party");
+    player.tap("Done", appeared("DonePopup"));
+    player.expect_times("log", "GameplayEnd", 1);
+    player.tap("DonePopup/Home", at_hub());
+}
+
+void play_sandwich(Player& player) {
+    open_level(player, 11);
+    player.expects_hints = true;
+    glance(player, 2.2f, "loaf");
+    player.swipe("Knife", {-520, 0}, player.heard("BunSliced"));
+    player.drag("ButterBowl", "Pan", player.heard("PlayAnimE"));
+    glance(player, .5f, "butter drops");
+    player.tap("StoveKnob", player.heard("StoveIgnited"));
+    glance(player, 2, "butter melts");
+    player.drag("FirstSausage", "Pan", player.heard("SausageTransferedToPan", 1));
+    player.drag("SecondSausage", "Pan", player.heard("SausageTransferedToPan", 2));
+    make_fries_and_switch_off(player);
+    const Target plate = Target("PlateCollider").offset({-.5f, -.9f, 0});
+    player.drag("FirstSausage", plate, player.heard("SausageTransferedToPlate", 1));
+    player.drag("SecondSausage", plate, player.heard("SausageTransferedToPlate", 2));
+
+    player.drag("BunSausage", Target("BunCollider").offset({0, -.8f, 0}), player.heard("SausageTransferedToBunE"));
+    for (int i = 0; i < 5; ++i) {
+        player.tap("Vegetables" + std::to_string(i), appeared("Vegetable" + std::to_string(i)));
+    }
+    player.tap("BunTop", appeared("Ketchup"));
+    int squeezed = 0;
+    for (const char* bottle : {"Ketchup", "Mustard"}) {
+        player.drag(bottle, Target("Bun").offset({0, .4f, 0}), player.traced("sound", "sauce-squeeze", ++squeezed));
+        glance(player, .3f, "sauce");
+    }
+    player.wait_until(appeared("Done"));
+    expect_once(player, {"BunSliced", "StartFriesPortionE", "StartSausageToBunPortionE", "SausageTransferedToBunE",
+                         "BunTopPiecePlaced", "KetchupTransfered", "MustardTransfered"});
+    player.expect_times("log", "AllVegiesAssigned", 1);
+    serve(player);
+}
+
+void bake(Player& player) {
+    constexpr Vec2 kDownward{0, -90};
+    auto door_swung = [&](int times) { return player.traced("sound", "oven-door", times); };
+    player.swipe("OvenDoor", kDownward, door_swung(1));
+    player.tap("Tray", player.heard("NowDoorClose"));
+    player.swipe("OvenDoor", -kDownward, door_swung(2));
+    player.tap("OvenSwitch", player.heard("DoorCloseNowBaking"));
+    glance(player, 3, "baking");
+    glance(player, 4.5f, "nearly baked");
+    player.tap("OvenSwitch", player.heard("NowDoorOpenAgain"));
+    player.swipe("OvenDoor", kDownward, door_swung(3));
+    player.tap("Tray", player.heard("OvenDoorClosed"));
+    expect_once(player, {"EnterBakingPan", "CanStartOven", "SwitchOffOven", "SausageAndVegiesBakedE"});
+}
+
+void play_one_pot(Player& player) {
+    open_level(player, 12);
+    player.expects_hints = true;
+    player.wait(2);
+    player.shake("FirstSausage", appeared("GrillDone"));
+    player.tap("GrillDone", gone("GrillDone"));
+    for (int chop = 1; chop <= 8; ++chop) player.tap("Knife", player.traced("sound", "stem-pop", chop));
+    player.tap("Knife", player.heard("SlicedDone"));
+
+    player.hold("Oil", appeared("Salt"));
+    player.hold("Salt", player.heard("OilTransfered"));
+    player.tap("VegetableBowl", player.traced("sound", "into-bowl"));
+    player.tap("StoveKnob", player.heard("StoveIgnited"));
+    glance(player, 2, "frying");
+    make_fries_and_switch_off(player);
+
+    // The can's animation sends this to the can, and the can sends it on.
+    player.drag_and_rub("SprayCan", Target("EmptyTray").offset({4, 3, 0}), {50, 0}, player.heard("OilGreased"));
+    player.wait_until(player.heard("BakingTrayGreased"));
+    glance(player, 1.5f, "tray filled");
+    player.expect_times("log", "OilGreased", 1);
+    expect_once(player, {"SausageGrillDoneE", "SausageSliceDoneE", "OilTransfered", "VegiesTransfered"});
+    bake(player);
+    serve(player);
+}
+
+const Playthrough kSandwich("sandwich", play_sandwich);
+const Playthrough kOnePot("one-pot", play_one_pot);
+
+}  // namespace
