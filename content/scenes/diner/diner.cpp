@@ -33,10 +33,11 @@ void dress_counter(Object& stage) {
     board.stand(utensil_pot(.58), at(1.55, 0, .82)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.05, 0, .75));
     add_model(stage, "BoardDressing", {kBoardPlace}, board);
 
-    stove.stand(utensil_pot(.62, 0xFF9DBE), at(-1.05, 0, .75)).stand(tomato_bowl(.24), at(-1.1, 0, .05));
+    stove.stand(utensil_pot(.62, 0xFF9DBE), at(-1.05, 0, .75)).stand(tomato_bowl(.24), at(-1.08, 0, .1));
     stove.stand(cup(.28, 0xB896FF), at(-1.6, 0, .5));
     stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.35, 0, .82));
     stove.stand(potted_plant(.55, 0x7CD0FF), at(1.95, 0, .75));
+    stove.add(place_mat({2.3, 1.3}, 0xFF8FB2), at(.4, -.008, -.03));
     add_model(stage, "StoveDressing", {kStovePlace}, stove);
 
     fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-1.1, 0, .55).turn(-12));

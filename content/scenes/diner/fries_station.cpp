@@ -48,7 +48,7 @@ Model fries_heap(float width, int count, Tint color) {
 }
 
 void add_fries_station(const Diner& diner, susuage::SausageManager& manager, Tint color) {
-    manager.cam_friesPos = diner.add_station("FryerView", {kFryerPlace + Vec3(.1f, .4f, -.1f), 1.95f, 29});
+    manager.cam_friesPos = diner.add_station("FryerView", {kFryerPlace + Vec3(.1f, .44f, -.06f), 1.85f, 32});
     const FryerParts fryer = add_fryer(diner.stage, {kFryerPlace}, kFryerWidth, color);
     fryer.power.material->texture = fryer.power.on;
     add_model(fryer.object, "Posts", {}, basket_posts());

@@ -34,14 +34,19 @@ Object& add_serving(const Diner& diner, susuage::SausageManager& manager, const 
     add_particles(party, {0, .3f, .1f}, rising_steam(.22f * diner.unit));
     add_particles(party, kUp * .3f, twinkles(.42f * diner.unit));
     // The fireworks' width is both a local and a world measure, so their parent is of the world's scale.
-    Object& sky = party.add_child("Sky", {.at = {0, .75f, kPartyTableBack}, .scale = Vec3(1 / diner.unit)});
+    Object& sky = party.add_child("Sky", {.at = {0, .85f, kPartyWall - .15f}, .scale = Vec3(1 / diner.unit)});
     add_fireworks(sky, {}, 3 * diner.unit);
-    const ChefParts chef = add_chef(party, {kChefPlace, {0, 18, 0}}, 1.7f, ChefLook::Rusty);
+    const ChefParts chef = add_chef(party, {kChefPlace - kUp * 1.5f, {0, 18, 0}}, 1.7f, ChefLook::Rusty);
     when(
-        party, [] { return true; }, [&moves = chef.animator] { moves.set_trigger("dancing"); });
+        party, [] { return true; },
+        [chef] {
+            chef.animator.set_trigger("dancing");
+            // He pops up from behind the table as the camera draws back.
+            glide(chef.object, kChefPlace, .6f, Ease::OutBack, 2.3f);
+        });
 
-    Object& close = diner.add_station("DishView", {kParty + kUp * .12f, 1.4f, 36});
-    Object& wide = diner.add_station("PartyView", {kParty + Vec3(.08f, .24f, 0), 1.85f, 19});
+    Object& close = diner.add_station("DishView", {kParty + kUp * .18f, 1.45f, 36});
+    Object& wide = diner.add_station("PartyView", {kParty + Vec3(.08f, .3f, 0), 1.7f, 20});
     when_shown(party, [&, &camera = diner.camera, &sounds = diner.sounds] {
         cut_to_station(camera, close);
         glide_and_turn(camera, wide.local_position(), wide.local_angles(), 2, Ease::InOutSine, 1.2f);

@@ -31,7 +31,7 @@ Model baking_tray() {
 Model tray_filling() {
     std::vector<Model> pieces = vegetable_pieces();
     const Model slice = sausage_slice(.14f), fry = french_fry(.2f, 0xFFC23A);
-    pieces.insert(pieces.end(), {slice, fry, slice});
+    for (int place : {1, 4, 7}) pieces.insert(pieces.begin() + place, slice);
     Model m;
     Dice dice(4);
     for (int i = 0; i < 14; i++) {
@@ -39,10 +39,9 @@ Model tray_filling() {
     }
     for (int i = 0; i < kColumns * kRows; i++) {
         const float x = (i % kColumns - (kColumns - 1) / 2.f) * .105f, z = (i / kColumns - (kRows - 1) / 2.f) * .115f;
-        m.add(pieces[i * 3 % pieces.size()],
+        m.add(pieces[(i + i / kColumns * 4) % pieces.size()],
               at(on_heap(x, z) + Vec3(dice.spread(.012f), 0, 0)).pitch(dice(-38, -10)).turn(dice.spread(60)));
     }
-    for (float x : {-.22f, -.07f, .08f, .23f}) m.add(slice, at(on_heap(x, .04f) + kUp * .07f).pitch(-42).roll(-14));
     return m;
 }
 
@@ -53,11 +52,9 @@ Model tray_sauce() {
 
 Model tray_cheese() {
     Model m;
-    for (int i = 0; i < 9; i++) {
-        const Vec3 spot = sunflower(i, 9, .33f) * Vec3(1, 1, .55f);
-        m.add(puddle(.06f, 0xFFE27A), at(on_heap(spot.x, spot.z) + kUp * .055f).pitch(-18).scale(1, 3, 1));
-    }
-    return m;
+    const Path drizzle = trace_path(
+        70, [](float t) { return on_heap((t - .5f) * .64f, .15f * std::sin(t * 4.5f * kTau)) + kUp * .075f; });
+    return m.add(tube(drizzle, .011f, 5, 0), glossy(0xFFE88A));
 }
 
 Model finished_bake() {

@@ -24,7 +24,7 @@ constexpr Vec3 kOvenPlace{-4.4f, 0, 0};
 constexpr OvenDesign kOven{.size = {1.3f, 1.1f, .85f}, .shelf = .23f, .color = 0x7CD0FF};
 // From the oven's place.
 constexpr Vec3 kOvenFoot{0, 0, .62f};
-constexpr Vec3 kOnTrivet{1.2f, .12f, -.2f}, kOnDoor{0, .13f, -.2f};
+constexpr Vec3 kOnTrivet{1.17f, .12f, -.2f}, kOnDoor{0, .13f, -.2f};
 constexpr float kBakingTime = 9;
 
 // The switch shows this while the oven is on. The fan turns, the timer runs and the dish bakes.
@@ -107,7 +107,7 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     button.canIgniteOn = false;
     button.ovenLightGO = add_heat(diner, oven, tray.object());
 
-    manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.45f, .38f, 0), 2.35f, 20});
+    manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.5f, .5f, 0), 2.1f, 21});
     door.camAfterBaking = manager.cam_OvenPos;
     door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .46f, .4f), 1.3f, 13});
     button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .62f, .2f), 1.6f, 12});

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Tint kOil = 0xFFC43A;
 constexpr float kPourSeconds = 2.5f;
-constexpr float kOilHeight = .6f, kSaltHeight = .4f;
+constexpr float kOilHeight = .6f, kSaltHeight = .46f;
 
 struct Pouring {
     float height;
@@ -64,7 +64,7 @@ Model salt_grains() {
 susuage::Sausage_Salt& add_salt(const Diner& diner, Object& set, Object& pan) {
     constexpr float kTilt = 135;
     auto& salt = set.add_child("Salt").add<susuage::Sausage_Salt>();
-    Object& middle = set_up(diner, salt, {kSaltHeight, {.17f, .82f, 0}, kTilt, {Icon::Star, palette::kBlue}});
+    Object& middle = set_up(diner, salt, {kSaltHeight, {.2f, .8f, 0}, kTilt, {Icon::Star, palette::kBlue}});
     Object& shaken = middle.add_child("Shaken");
     add_standing(shaken, "Model", {kUp * -kSaltHeight / 2.f}, shaker(kSaltHeight, {"Salt", Emblem::Cubes, 0x35AEF2}));
     salt._tweenPos = shaken.add<PositionTween>();

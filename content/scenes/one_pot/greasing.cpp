@@ -27,7 +27,7 @@ constexpr Vec3 kCanReach{.22f, kCanHeight + .04f, .22f};
 
 // An island in front of the counter, with what is waiting to go into the tray.
 void add_table(Object& set, Object& ingredients) {
-    add_model(set, "Table", {{-.5f, -1.8f, -.1f}}, checked_table({4.4f, 1.8f, 2}, .14f, 0x7CD0FF));
+    add_model(set, "Table", {{-.5f, -1.8f, -.05f}}, checked_table({4.8f, 1.8f, 2.5f}, .14f, 0x7CD0FF));
     Model dressing;
     dressing.stand(potted_plant(.42f), at(-1.6f, 0, .55f)).stand(utensil_pot(.45f), at(.5f, 0, .6f));
     dressing.stand(plate(.27f), at(-.95f, 0, .6f)).stand(plate(.27f, 0xFFE7AE), at(-.3f, 0, .62f));
@@ -53,7 +53,7 @@ void add_oil_film(Object& tray, Spray& spray) {
 // Its look rises and leans to the left as far as the component has tipped it, with the label kept to the front.
 Object& add_can_look(Object& can) {
     Object& look = add_standing(
-        can, "Model", {}, spray_can(kCanHeight, {"Oil", Emblem::Drop, 0xFF9F2E}).transform(at(0, -kCanHeight / 2, 0)));
+        can, "Model", {}, spray_can(kCanHeight, {"Oil", Emblem::Drop, 0x52C940}).transform(at(0, -kCanHeight / 2, 0)));
     every_step(can, [&] {
         const float tipped = angle_between(0, can.local_angles().x) / Spray::kSpraying.x;
         look.set_position(can.parent()->to_world(can.local_position() + Vec3(.04f, .13f, 0) * tipped));
@@ -102,7 +102,7 @@ Object& add_grease_zone(Object& set) {
 
 void add_greasing(const Diner& diner, OnePotManager& manager) {
     const Vec3 can_place = diner.stage.to_local({Spray::kFarRight.x, 0, (Spray::kNearLeft.y + Spray::kFarRight.y) / 2});
-    manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .16f, 0), 1.5f, 37});
+    manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.35f, 40});
     Object& set = diner.stage.add_child("Greasing", {can_place}).hide();
     Object& ingredients = set.add_child("Ingredients");
     add_table(set, ingredients);

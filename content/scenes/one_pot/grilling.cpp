@@ -17,7 +17,7 @@ constexpr float kGrillWidth = 1.45f;
 constexpr float kGrateHeight = kGrillHeight * kGrillWidth;
 constexpr float kGrillingTime = 8;
 // The sausages are laid out in world units, as their component keeps them.
-constexpr float kSausageLength = 5.4f, kSausageThickness = kSausageLength * .2f;
+constexpr float kSausageLength = 5.8f, kSausageThickness = kSausageLength * .2f;
 
 void add_coal(const GrillParts& grill) {
     auto& coal = grill.object.add<susuage::Sausage_CoalBurning>();
@@ -30,7 +30,7 @@ void add_coal(const GrillParts& grill) {
 Object& add_sausage(const Diner& diner, susuage::SausageGrillPortion& holder, std::string name, Vec3 place) {
     Object& object = holder.object().add_child(std::move(name), {diner.stage.to_world(place)});
     add_browning_sausage(object, kSausageLength, holder.matCookedSausage);
-    object.add<BoxCollider>(Vec3(kSausageLength, 1.8f, 2.2f), kUp * .6f);
+    object.add<BoxCollider>(Vec3(kSausageLength, 2, 2.2f), kUp * .6f);
     object.add<susuage::Sausage_SausageGrill>().returningPos = object.position();
     return object;
 }
@@ -48,7 +48,7 @@ void roll_over(Object& upper, const Object& lower) {
 void add_sizzle(const Diner& diner, susuage::SausageGrillPortion& holder) {
     const FillBar timer = add_timer_dial(diner.ui.canvas, "GrillTimer");
     const Vec3 grate = diner.stage.to_world(kUp * kGrateHeight);
-    add_particles(holder.object(), grate, rising_steam(.36f * diner.unit));
+    add_particles(holder.object(), grate + kUp * 2.f, rising_steam(.3f * diner.unit)).recipe.rate = 4;
     add_particles(holder.object(), grate, sizzling_fat(.5f * diner.unit));
     every_step(timer.object, [&holder, &fill = timer.fill] { fill.fill_amount = holder.alpha; });
     when(
@@ -65,7 +65,7 @@ void add_sizzle(const Diner& diner, susuage::SausageGrillPortion& holder) {
 }  // namespace
 
 void add_grilling(const Diner& diner, OnePotManager& manager) {
-    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .4f, -.1f}, 1.95f, 31}));
+    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.65f, 37}));
     add_coal(add_grill(diner.stage, {}, kGrillWidth));
     add_model(diner.stage, "GrillDressing", {{0, 0, .5f}}, station_dressing(2, .62f));
 

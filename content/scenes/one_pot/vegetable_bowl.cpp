@@ -18,7 +18,7 @@ using Bowl = susuage::Sausage_VegiesBowl;
 constexpr int kPieces = 20;
 constexpr float kRadius = .3f;
 constexpr float kTilt = 70;
-constexpr Vec3 kRaisedFoot{.56f, .76f, 0};
+constexpr Vec3 kRaisedFoot{.58f, .68f, 0};
 constexpr float kTiltTime = .8f, kFallTime = .4f, kBetweenPieces = .08f;
 
 // The first pieces lie on top, and fall first.
@@ -80,7 +80,8 @@ Object& add_vegetable_bowl(const Diner& diner, Object& holder, Object& pan, Obje
     bowl.vegiesParent = object.add_child("Vegetables");
     const std::vector<Model> kinds = vegetable_pieces();
     const std::vector<SharedModel> pieces(kinds.begin(), kinds.end());
-    for (int i = 0; i < kPieces; ++i) add_model(bowl.vegiesParent, "Piece", {}, pieces[i % pieces.size()]);
+    for (int i = 0; i < kPieces; ++i)
+        add_model(bowl.vegiesParent, "Piece", {}, pieces[(i + i / 5 * 2) % pieces.size()]);
     bowl._anim = add_tipping(diner, bowl, look, pan);
     sizzle(bowl.vegiesParent, cooking);
 

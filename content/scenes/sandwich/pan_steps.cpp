@@ -59,8 +59,7 @@ Animator& add_tipping(const Diner& diner, Object& bowl, Object& holder, Object& 
     return tipping;
 }
 
-Object& add_sausage(SandwichManager& manager, Object& plate, Object& pan, std::string name,
-                    float z) {
+Object& add_sausage(SandwichManager& manager, Object& plate, Object& pan, std::string name, float z) {
     Object& object = plate.add_child(std::move(name), {{0, kPlateFloor * kPlateRadius + .01f, z}});
     ride_over_stove(object, add_browning_sausage(object, kSausageLength, manager.matCookedSausage), pan);
     auto& tool = object.add<susuage::Sausage_SausageToPan>();

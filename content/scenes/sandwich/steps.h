@@ -9,7 +9,7 @@ using SandwichManager = susuage::MANAGER_FrankSausageSandwich;
 
 // From the board's place. The bun is 1 long.
 inline constexpr Vec3 kLoafPlace{-.3f, kBoardHeight, -.2f};
-inline constexpr Vec3 kLoafTopAside{-.6f, kBoardHeight, .42f};
+inline constexpr Vec3 kLoafTopAside{-.68f, kBoardHeight, .44f};
 
 void add_loaf_slicing(const Diner& diner, SandwichManager& manager);
 void add_butter(const Diner& diner, SandwichManager& manager, Object& pan);
