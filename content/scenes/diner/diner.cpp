@@ -27,7 +27,7 @@ Model tomato_bowl(float radius) {
 }
 
 // All of it stands along the wall, behind the lane in which the tools slide in and out.
-void dress_counter(Object& stage) {
+void dress_counter(Object& stage, Tint mat) {
     Model board, stove, fryer;
     board.stand(potted_plant(.55), at(-1.5, 0, .8)).stand(tomato_bowl(.23), at(-1.85, 0, .25));
     board.stand(utensil_pot(.58), at(1.55, 0, .82)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.05, 0, .75));
@@ -37,7 +37,7 @@ void dress_counter(Object& stage) {
     stove.stand(cup(.28, 0xB896FF), at(-1.6, 0, .5));
     stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.35, 0, .82));
     stove.stand(potted_plant(.55, 0x7CD0FF), at(1.95, 0, .75));
-    stove.add(place_mat({2.3, 1.3}, 0xFF8FB2), at(.4, -.008, -.03));
+    stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
     add_model(stage, "StoveDressing", {kStovePlace}, stove);
 
     fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-1.1, 0, .55).turn(-12));
@@ -110,7 +110,7 @@ Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose
                              .windows = {-6.1f, 0, 4.4f, 9.1f, 13.2f},
                              .shelves = {-2.8f, 1.8f, 7.4f, 14.8f},
                              .theme = theme});
-    dress_counter(stage);
+    dress_counter(stage, theme.cupboards.deeper(.5f));
     return diner;
 }
 

@@ -6,7 +6,7 @@
 #include "content/scenes/diner/stations.h"
 
 Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, Tint stove_color, Tint pan_color) {
-    Object& station = diner.add_station("StoveView", {kStovePlace + Vec3(.38f, .36f, -.02f), 1.92f, 31});
+    Object& station = diner.add_station("StoveView", {kStovePlace + Vec3(.38f, .33f, -.03f), 1.95f, 31});
     manager.cam_sausageFrypanPos = station;
 
     const StoveParts stove = add_stove(diner.stage, {kStovePlace}, 1, stove_color);

@@ -47,7 +47,7 @@ Model tray_filling() {
 
 Model tray_sauce() {
     const Profile dome{{.385f, .1f}, {.375f, .135f}, {.25f, .165f}, {0, .18f}};
-    return Model(lathe(dome, 32, 1, squared(6, .66f)), glossy(0xF2853A));
+    return Model(lathe(dome, 32, 1, squared(6, .62f)), glossy(0xF2853A));
 }
 
 Model tray_cheese() {
@@ -59,7 +59,8 @@ Model tray_cheese() {
 
 Model finished_bake() {
     Model m = baking_tray().add(tray_sauce()).add(tray_filling()).add(tray_cheese());
-    m.add(sausage(.42f), at(-.1f, .23f, .17f).turn(-14).roll(5)).add(sausage(.4f), at(.14f, .21f, .2f).turn(12));
-    for (int i = 0; i < 3; i++) m.add(herb_leaf(.11f), at(0, .33f, .1f).turn(i * 120).pitch(-15).move(0, 0, .05f));
+    m.add(sausage(.42f), at(-.15f, .2f, .13f).turn(-14).roll(6))
+        .add(sausage(.4f), at(.16f, .185f, .18f).turn(12).roll(-5));
+    for (int i = 0; i < 3; i++) m.add(herb_leaf(.11f), at(0, .28f, .08f).turn(i * 120).pitch(-15).move(0, 0, .05f));
     return m.bake({.reach = .06f, .strength = .45f}).scale(1.15f);
 }

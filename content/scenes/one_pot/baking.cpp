@@ -107,10 +107,12 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     button.canIgniteOn = false;
     button.ovenLightGO = add_heat(diner, oven, tray.object());
 
-    manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.5f, .5f, 0), 2.1f, 21});
+    manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.55f, .48f, 0), 2.25f, 21});
     door.camAfterBaking = manager.cam_OvenPos;
     door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .46f, .4f), 1.3f, 13});
     button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .62f, .2f), 1.6f, 12});
     manager._sausageAndVegiesBakingPortion->_ovenDoor = door;
+    // A wide screen would show it from the greasing table, where its twin is still empty.
+    when(set, diner.looks_from(manager.cam_OvenPos), [&filled = tray.object().hide()] { filled.show(); });
     add_hints(diner, oven, door, button, tray);
 }

@@ -51,7 +51,8 @@ susuage::Sausage_OilBottle& add_oil(const Diner& diner, Object& set, Object& pan
     add_standing(middle, "Model", {kUp * -kOilHeight / 2.f}, bottle(kOilHeight, {"Oil", Emblem::Drop, 0x52C940}, kOil));
     const Vec3 landing = pan.to_world(kUp * .015f);
     oil.particle = add_stream(middle, kUp * kOilHeight * .48f, landing, .02f * diner.unit, kOil).object();
-    oil.bowlItemToScale = add_model(pan, "OilPool", {.at = kUp * .004f, .scale = Vec3(0)}, liquid_surface(.39f, kOil));
+    oil.bowlItemToScale =
+        add_model(pan, "OilPool", {.at = kUp * .004f, .scale = Vec3(0)}, liquid_surface(.39f, kOil.paler(.3f)));
     return oil;
 }
 

@@ -91,10 +91,12 @@ Spray& add_spray(const Diner& diner, Object& set) {
 }
 
 // It begins just clear of the standing can, so that tipping the can is enough to enter it.
-Object& add_grease_zone(Object& set) {
+Object& add_grease_zone(Object& set, const Spray& spray) {
     Object& zone = set.add_child(Spray::kZoneName).hide();
     zone.layer = kUntouchableLayer;
-    zone.add<BoxCollider>(Vec3(1.2f, 3, 2), Vec3(-.6f - kCanReach.x * .72f, 1.4f, 0)).as_trigger();
+    Collider& volume = zone.add<BoxCollider>(Vec3(1.2f, 3, 2), Vec3(-.6f - kCanReach.x * .72f, 1.4f, 0)).as_trigger();
+    // Each press enters it afresh, even one that catches the can before it has swung back out.
+    every_step(zone, [&] { volume.set_enabled(spray.isMouseDown); });
     return zone;
 }
 
@@ -113,7 +115,7 @@ void add_greasing(const Diner& diner, OnePotManager& manager) {
 
     auto& holder = set.add<susuage::SausageAndVegiesBakingPortion>();
     holder.oilSpray = spray.object();
-    holder.oilSprayCollider = add_grease_zone(set);
+    holder.oilSprayCollider = add_grease_zone(set, spray);
     holder.sausageAndVegies = add_model(tray, "Filling", {}, tray_filling()).hide();
     when_shown(holder.sausageAndVegies, [&ingredients, &sounds = diner.sounds] {
         ingredients.hide();

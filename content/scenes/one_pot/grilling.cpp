@@ -65,7 +65,7 @@ void add_sizzle(const Diner& diner, susuage::SausageGrillPortion& holder) {
 }  // namespace
 
 void add_grilling(const Diner& diner, OnePotManager& manager) {
-    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.65f, 37}));
+    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f, 37}));
     add_coal(add_grill(diner.stage, {}, kGrillWidth));
     add_model(diner.stage, "GrillDressing", {{0, 0, .5f}}, station_dressing(2, .62f));
 

@@ -15,15 +15,15 @@ namespace {
 
 using Bowl = susuage::Sausage_VegiesBowl;
 
-constexpr int kPieces = 20;
+constexpr int kPieces = 23;
 constexpr float kRadius = .3f;
 constexpr float kTilt = 70;
 constexpr Vec3 kRaisedFoot{.58f, .68f, 0};
-constexpr float kTiltTime = .8f, kFallTime = .4f, kBetweenPieces = .08f;
+constexpr float kTiltTime = .8f, kFallTime = .4f, kBetweenPieces = .075f;
 
 // The first pieces lie on top, and fall first.
 Pose in_bowl(int i) { return {sunflower(i, kPieces, .18f, .27f - i * .005f), {-25, i * 67.f, 0}}; }
-Pose in_pan(int i) { return {sunflower(i * 7 % kPieces, kPieces, .31f, .015f + i % 3 * .012f), {-8, i * 40.f, 0}}; }
+Pose in_pan(int i) { return {sunflower(i * 7 % kPieces, kPieces, .31f, .03f + i % 3 * .014f), {-12, i * 40.f, 0}}; }
 float leaves_at(int i) { return kTiltTime - .1f + i * kBetweenPieces; }
 
 void place_piece(Object& piece, int i, float time, const Object& bowl, const Object& pan) {

@@ -136,7 +136,7 @@ Object& add_assembly(const Diner& diner, SandwichManager& manager) {
     add_sauces(diner, manager, bun);
 
     // With the plate gone there is room to come closer.
-    Object& closer = diner.add_station("BunView", {kBoardPlace + Vec3(0, .32f, -.02f), 1.8f, 34});
+    Object& closer = diner.add_station("BunView", {kBoardPlace + Vec3(.1f, .32f, -.02f), 1.88f, 34});
     when_shown(manager.vegiesBottomBar,
                [&closer, &camera = diner.camera] { glide_to_station(camera, closer, .8f, Ease::InOutSine); });
     return bun;

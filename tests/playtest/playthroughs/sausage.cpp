@@ -92,7 +92,6 @@ void play_one_pot(Player& player) {
     glance(player, 2, "frying");
     make_fries_and_switch_off(player);
 
-    // The can's animation sends this to the can, and the can sends it on.
     player.drag_and_rub("SprayCan", Target("EmptyTray").offset({4, 3, 0}), {50, 0}, player.heard("OilGreased"));
     player.wait_until(player.heard("BakingTrayGreased"));
     glance(player, 1.5f, "tray filled");
