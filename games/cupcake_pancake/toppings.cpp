@@ -53,7 +53,7 @@ void ToppingItem::ObjectPointerDown(int setTex) {
 void ToppingItem::ObjectPointerUp() {
     imgOfThis->enable();
     if (picker().canDraw) {
-        picker().drop();
+        landed();
         soundController().PlayDoneEffectSound();
     } else {
         moveableMaskBrush->hide();

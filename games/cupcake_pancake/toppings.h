@@ -48,7 +48,9 @@ public:
 
     // A new item is held: the last drop must not hide the picker under it.
     void take(int index);
-    // Applies it, and hides the picker a second later.
+
+protected:
+    // Applies the item, and hides the picker a second later.
     void drop();
 
 private:
@@ -102,6 +104,7 @@ public:
 
 private:
     virtual ToppingPicker& picker() = 0;
+    virtual void landed() = 0;
     virtual void missed() { soundController().PlayToolEndSound(); }
 };
 
@@ -111,6 +114,7 @@ public:
 
 private:
     ToppingPicker& picker() override { return *_cupCakeRayCast; }
+    void landed() override { _cupCakeRayCast->ChangeCup(); }
 };
 
 class CupCake_ToppingSelection : public ToppingItem {
@@ -119,6 +123,7 @@ public:
 
 private:
     ToppingPicker& picker() override { return *_cupCakeRayCast; }
+    void landed() override { _cupCakeRayCast->ChangeCup(); }
     void missed() override {}
 };
 
@@ -128,4 +133,5 @@ public:
 
 private:
     ToppingPicker& picker() override { return *_panCakeRayCastTopping; }
+    void landed() override { _panCakeRayCastTopping->ChangeItem(); }
 };

@@ -34,7 +34,11 @@ private:
         float choice = random_.real();
         std::optional<Vec2> aimed = choice < 0.6f ? aim_at<Collider>() : std::nullopt;
         if (choice < 0.63f && !aimed) aimed = aim_at<TouchReceiver>();
-        return aimed.value_or(Vec2(random_.real(), random_.real()) * screen_size());
+        const Vec2 point = aimed.value_or(Vec2(random_.real(), random_.real()) * screen_size());
+        // Seldom a way out of the level, or it would never see the later stations.
+        const Object* button = widget_receiver_at(point);
+        const bool leaves = button && (button->name == "PauseHome" || button->name == "SettingsHome");
+        return leaves && random_.real() < 0.9f ? somewhere() : point;
     }
 
     template <class T>

@@ -10,5 +10,3 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme);
 inline constexpr float kKitchenFloor = -3;
 inline constexpr float kOvenX = 1.835f;
 inline constexpr Vec3 kOvenSize{2.2f, 2.1f, 1.6f};
-// The middle of the picture at the mixing place; what is set down beyond 2.7 to either side is out of it.
-inline constexpr float kMixingX = 8.32f;
