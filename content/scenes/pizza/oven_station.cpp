@@ -1,0 +1,95 @@
+#include "content/props/food/savouries.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/oven.h"
+#include "content/props/ui/bars.h"
+#include "content/scenes/pizza/tools.h"
+#include "engine/render/light.h"
+#include "engine/tween/sequence.h"
+
+namespace {
+
+constexpr float kBakingSeconds = 6.3f;
+constexpr float kUnderPan = PizzaPan::kInOven.y - .14f;
+
+// Browns over the raw base from when it is shown, while any grated cheese melts.
+Object& add_baked_look(MANAGER_PizzaMaking& manager, Object& on_pan) {
+    Object& baked = on_pan.add_child("BakedPizza").hide();
+    Object& crust = add_model(baked, "Crust", {}, pizza_base(kPizzaWidth, 0xFFF6E0));
+    Object& cheese = add_model(baked, "MeltedCheese", {}, pizza_cheese(kPizzaWidth));
+    when_shown(baked, [&] {
+        cheese.set_active(manager.gratedCheese->is_shown());
+        manager.doughUnbaked->hide();
+    });
+
+    const MaterialPtr material = crust.require<MeshRenderer>().materials.at(0);
+    Clip bake("Bake", 5);
+    bake.value([=](float done) { material->color = Tint(0xFFF2D8).towards(0xF5B060, done); }, {{0, 0}, {5, 1}});
+    bake.scale(cheese, {{.5f, {0, 1, 0}}, {2.8f, Vec3(1)}});
+    baked.add<ClipPlayer>().add(std::move(bake)).plays_when_shown = true;
+    add_particles(baked, kUp * .3f, rising_steam(.8f));
+    return baked;
+}
+
+// Slides out over the open door to meet the pan, carries it, and slides back in when it has left.
+void add_rack(Object& root, PizzaPan& pan) {
+    const Vec3 inside{PizzaPan::kInOven.x, kUnderPan - .04f, PizzaPan::kInOven.z};
+    Object& rack = add_model(root, "OvenRack", {inside}, tray({4.7f, .16f, 4.3f}));
+    every_step(rack, [&, inside] {
+        const Vec3 dish = pan.object().position();
+        const bool carrying = std::abs(dish.x - inside.x) < .01f;
+        const float z = carrying ? dish.z : pan.canPushInTray ? PizzaPan::kAtOvenMouth.z : inside.z;
+        rack.set_local_position(approach(rack.position(), {inside.x, inside.y, z}, carrying ? 1 : frame_time() * 8));
+    });
+}
+
+void add_timer(const Pizzeria& pizzeria, OvenDoor& door) {
+    const FillBar timer = add_timer_dial(pizzeria.ui.canvas, "OvenTimer");
+    timer.object.hide();
+    when_shown(door.doughBakedOfBakingPan, [timer, &sounds = pizzeria.sounds] {
+        timer.object.show();
+        play_sequence(timer.fill).value(timer.fill, timer.fill.fill_amount, 1, kBakingSeconds, Ease::Linear).then([timer, &sounds] {
+            timer.object.hide();
+            sounds.PlayCakeBakeSound();
+        });
+    });
+}
+
+}  // namespace
+
+void add_pizza_oven(const Pizzeria& pizzeria, Object& on_pan) {
+    MANAGER_PizzaMaking& manager = pizzeria.manager;
+    Object& hints = pizzeria.ui.hints;
+    const OvenParts oven = add_oven(pizzeria.root, {{PizzaPan::kInOven.x, kPizzeriaFloor, 12}},
+                                    {kPizzaOvenSize, kUnderPan - .05f - kPizzeriaFloor, 0x62C8F5});
+    PizzaPan& pan = manager._pizzaPan;
+
+    oven.door.name = "OvenDoor";
+    oven.door.add<BoxCollider>(oven.door_size, kUp * oven.door_size.y / 2.f);
+    auto& door = oven.door.add<OvenDoor>();
+    manager._ovenDoor = door;
+    door._manager = manager;
+    door._BakingPan = pan;
+    door.cameraGO = manager.anchorCamera;
+    door.tweenRotFan = oven.fan_spin;
+    door.ovenLight = oven.lamp;
+    oven.lamp.intensity = 4;
+    oven.lamp.disable();
+    door.doughBakedOfBakingPan = add_baked_look(manager, on_pan);
+    Object& handle = oven.door.add_child("Handle", {kUp * oven.door_size.y * .7f});
+    door.hintDown = hint_swipe(hints, handle, {0, -120}).hidden();
+    door.hintUp = hint_tap(hints, handle).hidden();
+
+    auto& button = oven.power.object.add<OvenButton>();
+    wire_switch(pizzeria, button, oven.power, "OvenSwitch");
+    door._OvenButton = button;
+    button._OvenDoor = door;
+    // The camera is still backing away when the bake ends.
+    button.hintGO = hint_tap(hints, oven.power.object).shown_while([&manager] { return is_camera_still(manager); }).hidden();
+
+    pan._ovenDoor = door;
+    pan.hintUp = hint_tap(hints, pan.object()).hidden();
+    pan.hintDown = hint_tap(hints, pan.object()).hidden();
+    sound_on_press(pan.object(), pizzeria.sounds._toolbeginSound);
+    add_rack(pizzeria.root, pan);
+    add_timer(pizzeria, door);
+}

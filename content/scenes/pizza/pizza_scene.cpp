@@ -1,0 +1,62 @@
+#include "content/scenes/pizza/pizza_scene.h"
+
+#include "content/props/ui/settings_panel.h"
+#include "content/props/viewpoint.h"
+#include "content/scenes/pizza/pizzeria.h"
+#include "content/sound/controllers.h"
+
+namespace {
+
+constexpr float kOvenPitch = 22;
+constexpr Vec3 kOvenView{PizzaPan::kInOven.x, -4.3f, -1.9f};
+constexpr Vec3 kBakingView{PizzaPan::kInOven.x, -6.9f, 5.4f};
+
+// The bake moves the camera between two fixed local places; this frame makes them our two views of the oven.
+Object& add_camera_frame(Object& root) {
+    const Vec3 fixed = OvenDoor::kCameraClose - OvenDoor::kCameraBack, wanted = kBakingView - kOvenView;
+    Object& frame = root.add_child("CameraFrame", {.scale = Vec3(glm::length(wanted) / glm::length(fixed))});
+    frame.set_local_rotation(Quat(glm::normalize(fixed), glm::normalize(wanted)));
+    return frame.set_position(kOvenView - frame.to_world(OvenDoor::kCameraBack));
+}
+
+Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
+    Object& frame = add_camera_frame(root);
+    const auto station = [&frame](const Pose& pose) -> Object& {
+        return frame.add_child("Station").set_position(pose.at).set_angles(pose.angles);
+    };
+    manager.posFlourBagCollander = station(viewpoint(kSiftingPlace + Vec3(1, 1.7f, 0), 7, 25));
+    manager.posFlourBowlCollander = station(viewpoint(kSiftingPlace + Vec3(.2f, 1.35f, 0), 6, 25));
+    manager.posFlourBowlWaterJug = station(viewpoint(kSiftingPlace + Vec3(1.1f, 1.5f, 0), 6.6f, 30));
+    manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.45f, 0), 7.2f, 30));
+    manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.5f, -.8f), 7.9f, 24));
+    manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.9f, 12.3f}, 7, 32));
+    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1, 1.1f, 0), 7.5f, 32));
+    manager.posStove = station(viewpoint({-4.3f, -2.8f, 11.5f}, 7.2f, 22));
+    manager.posMixerPot = station(viewpoint({-13.4f, -1.6f, 12.3f}, 8.4f, 20));
+    manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
+    manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
+    manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));
+
+    Object& lens = manager.anchorCamera->add_child("Camera");
+    lens.tag = kMainCameraTag;
+    return lens.add<Camera>();
+}
+
+}  // namespace
+
+void build_pizza(Object& root) {
+    auto& manager = root.add_child("PizzaManager").add<MANAGER_PizzaMaking>();
+    const Pizzeria pizzeria{root, add_level_interface(root), add_pizza_sound(root), manager, add_camera(root, manager)};
+    add_settings_panel(root, DishFamily::Pizza);
+    add_pizzeria_room(pizzeria);
+
+    Object& on_pan = add_pizza_pan(pizzeria);
+    Object& mixture = add_dough_bowl(pizzeria, on_pan);
+    add_flour_station(pizzeria, mixture);
+    add_dough_ingredients(pizzeria, mixture);
+    add_sauce_station(pizzeria);
+    add_blender_station(pizzeria, on_pan);
+    add_topping_bar(pizzeria, on_pan);
+    add_pizza_oven(pizzeria, on_pan);
+    add_pizza_party(pizzeria);
+}

@@ -1,0 +1,161 @@
+// The pot, what goes into it, and the stove.
+#include "content/props/food/fillings.h"
+#include "content/props/food/vegetables.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/stove.h"
+#include "content/props/kitchen/vessels.h"
+#include "content/scenes/pizza/tools.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/blob_shadow.h"
+#include "games/pizza/sauce_pot.h"
+#include "games/pizza/stove_switch.h"
+
+namespace {
+
+using Manager = MANAGER_PizzaMaking;
+
+constexpr float kPotRadius = 1.2f;
+constexpr float kRim = kPotRadius * kPotHeight;
+constexpr Tint kPotColor = 0xFFB53F;
+constexpr float kPotMiddle = Manager::kPotByBlender.y - kPizzeriaTop;
+constexpr float kStoveWidth = 3.1f;
+constexpr Vec3 kOverhead{0, 7, 0};  // where the dishes and shakers wait
+
+// The pot as it is seen follows the one that the components move: lifted onto our stove and over our blender, which are
+// both taller than their numbers allow for.
+Object& add_pot_look(PotForSauce& pot) {
+    Object& object = pot.object();
+    Object& lifted = object.add_child("Lifted");
+    Object& look = add_standing(lifted, "Pot", {kUp * -kPotMiddle}, ::pot(kPotRadius, kPotColor));
+    every_step(object, [&, over_jar = 0.f]() mutable {
+        const Vec3 at = object.position();
+        const float hob = kPizzeriaTop + kStoveHeight * kStoveWidth + kPotMiddle - StoveBtn::kPotOnStove.y;
+        const float on_stove = 1 - ramp(2.4f, 4.4f, std::abs(at.x - StoveBtn::kPotOnStove.x));
+        const float wanted = pot.isCollided ? (at.y - Manager::kPotByBlender.y) * .6f : 0;
+        over_jar = glm::mix(over_jar, wanted, std::min(1.f, frame_time() * 20));
+        lifted.set_position(at + kUp * (hob * on_stove + over_jar));
+    });
+    return look;
+}
+
+// The lid's moves are a few hundredths long; its frame makes them reach from the rim to the counter beside the pot.
+void add_lid(const Pizzeria& pizzeria, PotForSauce& pot, Object& look) {
+    const float tall = kRim / (PotForSauce::kLidOn.y - PotForSauce::kLidAside.y);
+    const Vec3 scale{2.75f / PotForSauce::kLidAside.x, tall, tall};
+    pot.pot = look.add_child("LidFrame", {.at = kUp * (kRim - PotForSauce::kLidOn.y * tall), .scale = scale});
+    pot.potCap = pot.pot->add_child("PotLid", {PotForSauce::kLidOn});
+    add_model(pot.potCap, "Model", {.scale = 1.f / scale}, pot_lid(kPotRadius, kPotColor));
+    pot.potCapParent = pizzeria.root.add_child("LidRest");
+
+    const HintPoint knob{pot.object(), kUp * .6f};
+    pot.potCapHint = hint_swipe(pizzeria.ui.hints, knob, {-170, 20}).hidden();
+    pot.hint2 = hint_swipe(pizzeria.ui.hints, knob, {170, 20}).hidden();
+}
+
+// Frames a group so that its things are laid out in the room's coordinates while it is at the local position `at_hand`.
+Staged stage_group(Object& root, std::string name, Vec3 at_hand, Vec3 at_first) {
+    Object& mover = root.add_child(std::move(name), {at_first}).hide();
+    return {mover, mover.add_child("Things", {-at_hand})};
+}
+
+void add_vegetables(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents) {
+    const Vec3 at_hand = Manager::kVegetablesGone - kOverhead;
+    const Staged dishes = stage_group(pizzeria.root, "Vegetables", at_hand, at_hand);
+    FlourExtraIngredients& group = add_ingredient_group(pizzeria, dishes.mover, "SauceVegiDoneNowSaltEtcE", 3);
+    pizzeria.manager.sauceVegiParent = dishes.mover;
+    pot._ingredients = group;
+
+    struct Vegetable {
+        const char* name;
+        Model piece;
+        Tint dish;
+        Vec3 place;
+    };
+    const Vegetable vegetables[] = {{"Tomatoes", tomato_slice(.55f), 0x7CD0FF, {2.6f, 0, -1}},
+                                    {"Onions", onion_ring(.5f), 0xFFE27A, {4.35f, 0, -.5f}},
+                                    {"Peppers", pepper_ring(.5f), 0xFF9DBE, {3.1f, 0, 1.1f}}};
+    int seed = 0;
+    for (const Vegetable& vegetable : vegetables) {
+        constexpr float kHeight = .6f;
+        const Model dish = small_bowl(.8f, vegetable.dish).transform(at().scale(1, .6f, 1));
+        Object& object = add_carried(pizzeria, dishes.model,
+                                     {vegetable.name, dish, {1.55f, kHeight}, kPotPlace + vegetable.place,
+                                      SauceIngredient::kOverPot, kPotPlace + Vec3(1, 2.15f, 0)});
+        auto& tray = object.add<SauceIngredient>();
+        tray.itemsToDrop = add_model(object, "Pieces", {kUp * .06f}, strewn(vegetable.piece, 7, .46f, ++seed, 16));
+        tray.bowlItems = add_model(contents, std::string("Chopped") + vegetable.name, {kUp * (.55f + seed * .06f)},
+                                   strewn(vegetable.piece, 7, .82f, seed, 18)).hide();
+        when_shown(tray.bowlItems, [&sounds = pizzeria.sounds] { sounds.PlayEggDropSound(); });
+        join_group(pizzeria, tray, group, pot.object());
+    }
+}
+
+void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents) {
+    const Staged shakers =
+        stage_group(pizzeria.root, "Seasonings", Manager::kExtrasAtHand, Manager::kExtrasAtHand + kOverhead);
+    FlourExtraIngredients& group = add_ingredient_group(pizzeria, shakers.mover, "SauceExtraIngredientsDoneE", 2);
+    group.canOperate = true;
+    pizzeria.manager.sauceExtraIngredientsParent = shakers.mover;
+
+    const Vec3 landing = kPotPlace + kUp * .85f;
+    const Seasoning seasonings[] = {{{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.6f, 0, 0), landing},
+                                    {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(4, 0, 0), landing}};
+    int seed = 0;
+    for (const Seasoning& seasoning : seasonings) {
+        SaltBottle& shaker = add_seasoning(pizzeria, shakers.model, seasoning);
+        shaker.colliderName = pot.object().name;
+        const Model flake(ball({.07f, .025f, .045f}, 5), seasoning.color);
+        add_deposit(contents, kUp * .86f, strewn(flake, 30, .9f, ++seed), shaker.particle, 1.6f);
+        join_group(pizzeria, shaker, group, pot.object());
+    }
+}
+
+void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& contents) {
+    const Vec3 place{StoveBtn::kPotOnStove.x, kPizzeriaTop, StoveBtn::kPotOnStove.z};
+    const StoveParts stove = add_stove(pizzeria.root, {place}, kStoveWidth, 0xB896FF);
+    auto& knob = stove.knob.object.add<StoveBtn>();
+    wire_switch(pizzeria, knob, stove.knob, "StoveKnob");
+    knob._manager = pizzeria.manager;
+    knob.potSauce = pot;
+    knob.fireFlameGO = stove.flame;
+    knob.hintGO = hint_tap(pizzeria.ui.hints, stove.knob.object).hidden();
+    knob.potSteamParticle = add_particles(look, kUp * kRim, rising_steam(kPotRadius)).object().hide();
+    pizzeria.manager._stoveBtn = knob;
+
+    // The tall flame goes as the pot comes down on it; a low one burns on, and the lid rattles.
+    Object& simmer = add_stove_flame(stove.object, kStoveWidth).set_local_scale({1.15f, .6f, 1.15f});
+    Object& lid = *look.find_child("PotLid")->find_child("Model");
+    ParticleSystem& wisps = add_particles(look, kUp * kRim, rising_steam(kPotRadius * .7f));
+    every_step(stove.object, [&] {
+        const bool lit = knob.mat->texture == knob.texButtonOn, boiling = lit && !knob.fireFlameGO->is_shown();
+        simmer.set_active(lit);
+        wisps.emission = boiling;
+        lid.set_local_position(kUp * (boiling ? .006f * std::abs(std::sin(time_since_scene_load() * 11)) : 0));
+    });
+    Object& stewed = add_model(contents, "Stewed", {kUp * .74f}, swirled_batter(kPotRadius * kPotInnerRadius, kTomatoSauce));
+    stewed.hide();
+    when_shown(knob.potSteamParticle, [&stewed] { stewed.show(); });
+}
+
+}  // namespace
+
+void add_sauce_station(const Pizzeria& pizzeria) {
+    Object& object = pizzeria.root.add_child("PotForSauce", {kPotPlace + kUp * kPotMiddle}).hide();
+    object.add<BoxCollider>(Vec3(2.4f, 1.9f, 2.2f), kUp * .1f).as_trigger();
+    add_kinematic_body(object);
+    add_drop_zone(object, 1.6f);
+    sound_on_press(object, pizzeria.sounds._toolbeginSound);
+
+    auto& pot = object.add<PotForSauce>();
+    pot._manager = pizzeria.manager;
+    pot.returningPos = Manager::kPotByBlender;
+    pizzeria.manager._potForSauce = pot;
+    pizzeria.manager.potForSauce = object;
+
+    Object& look = add_pot_look(pot);
+    Object& contents = look.add_child("PotContents");
+    add_lid(pizzeria, pot, look);
+    add_vegetables(pizzeria, pot, contents);
+    add_seasonings(pizzeria, pot, contents);
+    add_cooking(pizzeria, object, look, contents);
+}

@@ -1,0 +1,47 @@
+// What the pizza's stations have in common.
+#pragma once
+
+#include "content/props/kitchen/packets.h"
+#include "content/scenes/pizza/pizzeria.h"
+#include "games/pizza/ingredients.h"
+
+// Something that is carried to a vessel and tipped over it. It turns about its middle.
+struct CarriedThing {
+    std::string name;
+    Model model;
+    Vec2 size;
+    Vec3 stands_at;
+    Vec3 fixed{0};     // the local position in which its component pours,
+    Vec3 pours_at{0};  // and where that is to be
+};
+
+// With a collider, a body and a child "Model".
+Object& add_carried(const Pizzeria& pizzeria, Object& parent, const CarriedThing& thing);
+// Where the middle of a thing must be for its `spout`, measured from there, to be at `mouth` when it is tipped.
+inline Vec3 pouring_place(Vec3 mouth, Vec3 spout, float tilt) { return mouth - from_euler({0, 0, tilt}) * spout; }
+// A tall, unseen namesake of the vessel, so that a tool carried high above it arrives too.
+Object& add_drop_zone(Object& vessel, float width);
+
+FlourExtraIngredients& add_ingredient_group(const Pizzeria& pizzeria, Object& object, std::string report, int tools);
+// Makes the tool usable. Its hint, which leads to `target`, shows when those that joined earlier have been used.
+void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIngredients& group, Object& target);
+
+struct Seasoning {
+    Label label;
+    Tint color;
+    Vec3 stands_at;
+    Vec3 landing;  // in the world
+};
+// Grains that fall, with their sound, while the object is shown.
+Object& add_grains(const Pizzeria& pizzeria, Object& tool, Vec3 spout, float landing_height, Tint color);
+SaltBottle& add_seasoning(const Pizzeria& pizzeria, Object& parent, const Seasoning& seasoning);
+// Shows `model` at `place` of the parent, growing for that long, once `flow` has been shown.
+void add_deposit(Object& parent, Vec3 place, const Model& model, Object& flow, float seconds);
+// `count` copies of a piece, strewn over a disc.
+Model strewn(const Model& piece, int count, float radius, int seed = 1, float tumble = 12);
+
+// Answers every press on the object.
+void sound_on_press(Object& object, AudioSource& sound);
+// Starts off, and deaf to presses until its component arms it.
+void wire_switch(const Pizzeria& pizzeria, TwoPressSwitch& button, const PowerSwitch& look, std::string name);
+bool is_camera_still(const MANAGER_PizzaMaking& manager);

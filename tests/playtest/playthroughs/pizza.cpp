@@ -1,0 +1,124 @@
+#include "engine/physics/collider.h"
+#include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/opening.h"
+
+namespace {
+
+constexpr Vec2 kUpward{0, 90}, kDownward{0, -90};
+
+// A tool that has been dropped takes no more touches.
+void pour(Player& player, const std::string& tool, const Target& into) {
+    player.wait_until(touchable(tool));
+    const Condition dropped{tool + " dropped", [=] {
+                                const Object* object = Target(tool).find();
+                                return !object || !object->require<Collider>().is_enabled();
+                            }};
+    player.drag(tool, into, dropped);
+    player.wait(1.6f);
+    player.look(tool + " pours");
+}
+
+void make_dough(Player& player) {
+    player.hold("FlourBag", player.heard("FlourToBowlE"));
+    player.shake("Sieve", player.heard("WaterToBowlE"));
+    player.drag("WaterJug", "Bowl", appeared("Water"));
+    player.wait(2);
+    player.look("water pours");
+    for (const char* tool : {"Oil", "Yeast", "Salt"}) pour(player, tool, "Bowl");
+
+    player.swipe("MixerHead", kUpward, player.traced("log", "HookedUp"));
+    player.swipe("MixerHead", kDownward, player.traced("log", "HookedDown"));
+    player.tap("MixerSwitch", appeared("Dough"));
+    player.wait(2);
+    player.look("kneading");
+    player.tap("MixerSwitch", player.traced("log", "down", 2));
+    player.swipe("MixerHead", kUpward, player.traced("log", "HookedUp", 2));
+    player.swipe("MixerHead", kDownward, player.heard("BowlDoughToPizzaPanE"));
+
+    player.wait_until(appeared("PizzaPan"));
+    player.wait(.6f);
+    player.drag("Bowl", Target("Pan").offset(kUp), player.traced("log", "collided"));
+    player.wait(1);
+    player.look("dough drops");
+    player.shake("RollingPin", player.heard("NowSauceMakingE"), {0, 70});
+}
+
+void make_sauce(Player& player) {
+    player.wait_until(player.traced("log", "NowMakingSauce"));
+    player.wait(1);
+    player.swipe("PotForSauce", {-90, 0});
+    for (const char* tool : {"Tomatoes", "Peppers", "Onions", "Herbs", "Spice"}) pour(player, tool, "PotForSauce");
+    player.tap("StoveKnob", player.traced("sound", "stove"));
+    player.wait(5);
+    player.look("cooking");
+    player.tap("StoveKnob", player.heard("SauceCookedNowBlendInMixerE"));
+
+    player.swipe("PotForSauce", {90, 0}, player.heard("MixerCapToOpenE"));
+    player.swipe("BlenderLid", {-90, 0}, player.heard("TransferMixtureE"));
+    player.drag("PotForSauce", "Blender/Jar", player.heard("PlayMixerAnimationE"));
+    player.wait(1.5f);
+    player.look("pot pours");
+    player.tap("BlenderSwitch", player.traced("sound", "blender"));
+    player.tap("BlenderSwitch", player.heard("MixerDoneE"));
+    player.wait_until(gone("BlenderSwitch"));
+    player.drag("MixerParent", Target("Pan").offset(kUp * .5f), appeared("SauceOnDough"));
+    player.wait(1.5f);
+    player.look("sauce pours");
+}
+
+void top(Player& player) {
+    const Target pizza = "ToppingArea";
+    player.drag("Topping0", pizza, appeared("Layer0"));
+    const auto pieces = [](size_t count) {
+        return Condition{"a piece on the pizza", [=] { return Target("Pizza/Pieces").find()->children().size() >= count; }};
+    };
+    for (int i = 0; i < 13; ++i) {
+        const float angle = i * kTau / (i < 8 ? 8 : 5), radius = i < 8 ? .95f : .42f;
+        const int item = i < 8 ? (i % 2 ? 2 + i / 2 % 2 * 3 : 1) : 3 + i % 2;
+        const Vec3 spot = Vec3(std::sin(angle), 0, std::cos(angle)) * radius;
+        player.drag("Topping" + std::to_string(item), pizza.offset(spot), pieces(i + 1));
+    }
+    player.drag("Topping6", pizza, appeared("Layer6"));
+    player.drag("Topping7", pizza, appeared("Layer7"));
+    player.tap("ToppingDone", gone("ToppingDone"));
+}
+
+void bake(Player& player) {
+    const int swings = player.device().times_traced("sound", "oven-door");
+    const auto door_swung = [&](int times) { return player.traced("sound", "oven-door", swings + times); };
+    const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
+    player.swipe("OvenDoor", kDownward, door_swung(1));
+    player.tap("PizzaPan", pushed_in);
+    player.tap("OvenDoor", door_swung(2));
+    player.tap("OvenSwitch", appeared("BakedPizza"));
+    player.wait(4);
+    player.look("baking");
+    if (!player.is_impatient()) player.tap("OvenSwitch");
+    player.swipe("OvenDoor", kDownward, door_swung(3));
+    player.tap("PizzaPan", player.heard("PizzaMadeE"));
+    player.expect_times("sound", "baking", 1);
+}
+
+void play_pizza(Player& player) {
+    open_level(player, 13);
+    player.expects_hints = true;
+    make_dough(player);
+    make_sauce(player);
+    top(player);
+    bake(player);
+
+    player.wait(5);
+    player.look("end show");
+    player.expect(!hint_showing());
+    for (const char* step : {"FlourToBowlE", "WaterToBowlE", "SaltSugarOilIntoBowlE", "BowlToMachineE", "BowlDoughToPizzaPanE",
+                             "NowSauceMakingE", "SauceVegiDoneNowSaltEtcE", "SauceExtraIngredientsDoneE",
+                             "SauceCookedNowBlendInMixerE", "MixerCapToOpenE", "TransferMixtureE", "PlayMixerAnimationE",
+                             "MixerDoneE", "SauceTransferedE", "PizzaMadeE"}) {
+        player.expect_times("message", step, 1);
+    }
+    player.tap("Home", at_hub());
+}
+
+const Playthrough kPizza("pizza", play_pizza);
+
+}  // namespace
