@@ -7,6 +7,7 @@
 #include "content/scenes/one_pot/one_pot_scene.h"
 #include "content/scenes/pancake/pancake_scene.h"
 #include "content/scenes/sandwich/sandwich_scene.h"
+#include "content/scenes/pizza/pizza_scene.h"
 #include "engine/core/world.h"
 
 void add_scenes(World& world) {
@@ -17,6 +18,7 @@ void add_scenes(World& world) {
     add_front_scenes(world);
 
     world.add_scene("CakeMaking", build_cake);
+    world.add_scene("PizzaMaking", build_pizza);
     world.add_scene("CupCakeMaking", build_cupcake);
     world.add_scene("PanCakeMaking", build_pancake);
     world.add_scene("SausageSandwich", build_sandwich);

@@ -7,7 +7,8 @@ void FlourExtraIngredients::ExtraIngredientDone() {
 }
 
 bool GroupedIngredient::is_armed() const {
-    return canTransferMixture && _extraIngredients->canOperate && (isMouseDown || !_extraIngredients->isAnyToolInProcess);
+    return canTransferMixture && _extraIngredients->canOperate &&
+           (isMouseDown || !_extraIngredients->isAnyToolInProcess);
 }
 
 void GroupedIngredient::pick_up() {

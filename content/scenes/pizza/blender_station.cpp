@@ -20,7 +20,8 @@ constexpr Vec3 kPotLip{-1.17f, 1.14f, 0};
 constexpr float kFull = .62f;  // of the jar
 
 Model jar_filling(const BlenderParts& blender, Tint color) {
-    const float top = blender.jar_height * kFull, radius = glm::mix(blender.jar_floor_radius, blender.jar_rim_radius, kFull);
+    const float top = blender.jar_height * kFull,
+                radius = glm::mix(blender.jar_floor_radius, blender.jar_rim_radius, kFull);
     Model m(lathe({{0, .1f}, {blender.jar_floor_radius * .96f, .1f}, {radius * .96f, top}}, 20, 0), glossy(color));
     return m.add(swirled_batter(radius * .96f, color), at(0, top, 0));
 }
@@ -30,7 +31,8 @@ Model chunks(const BlenderParts& blender) {
     const Model pieces[] = {pepper_ring(.36f), onion_ring(.36f), tomato_slice(.4f)};
     for (int i = 0; i < 12; ++i) {
         const float up = .2f + i % 4 * .13f, radius = glm::mix(blender.jar_floor_radius, blender.jar_rim_radius, up);
-        m.add(pieces[i % 3], at(polar(i * 2.1f, radius * .92f, up * blender.jar_height)).upright(polar(i * 2.1f, 1, -.1f)));
+        m.add(pieces[i % 3],
+              at(polar(i * 2.1f, radius * .92f, up * blender.jar_height)).upright(polar(i * 2.1f, 1, -.1f)));
     }
     return m.add(strewn(pieces[0], 3, .4f), at(0, blender.jar_height * kFull + .03f, 0));
 }
@@ -47,7 +49,8 @@ MixerCap& add_lid(const Pizzeria& pizzeria, const BlenderParts& blender) {
 
     auto& lid = object.add<MixerCap>();
     auto& collider = object.add<BoxCollider>(Vec3(2, 1.5f, 2) / scale);
-    when(object, [&lid] { return !lid.cap->is_shown(); }, [&collider] { collider.disable(); });
+    when(
+        object, [&lid] { return !lid.cap->is_shown(); }, [&collider] { collider.disable(); });
     sound_on_press(object, pizzeria.sounds._toolbeginSound);
     lid._manager = pizzeria.manager;
     lid.cap = blender.lid;
@@ -66,7 +69,11 @@ Animator& add_pot_pour(const Pizzeria& pizzeria, Object& jar, Object& stew) {
     const Pose& tipped = PotForSauce::kPouring;
     const Vec3 nearer = tipped.at + Vec3(-.35f, 0, -.2f);
     Clip pour("Pour", 4);
-    pour.position(pot, {{0, tipped.at}, {.4f, nearer}, {2.8f, nearer}, {3.2f, tipped.at + Vec3(.9f, 0, 0)}, {3.7f, Manager::kPotByBlender}});
+    pour.position(pot, {{0, tipped.at},
+                        {.4f, nearer},
+                        {2.8f, nearer},
+                        {3.2f, tipped.at + Vec3(.9f, 0, 0)},
+                        {3.7f, Manager::kPotByBlender}});
     pour.angles(pot, {{0, tipped.angles}, {2.7f, {0, 0, 88}}, {3.3f, Vec3(0)}});
     pour.position(contents, {{0, Vec3(0)}, {2.7f, kPotLip}}).scale(contents, {{0, Vec3(1)}, {2.7f, Vec3(0)}});
     pour.shown(stream.object(), {{0, true}, {2.7f, false}}).shown(stew, {{0, false}, {.2f, true}});
@@ -89,15 +96,19 @@ MixerBtn& add_switch(const Pizzeria& pizzeria, const BlenderParts& blender, Obje
         stew.set_local_angles({0, stew.local_angles().y + frame_time() * 700, 0});
         stew.set_local_scale({1, 1.08f + .05f * std::sin(time_since_scene_load() * 22), 1});
     });
-    when(stew, [&blades = blender.blade_spin] { return blades.is_enabled(); },
-         [&lumps] { resize(lumps, {.7f, .85f, .7f}, 4.5f, Ease::InQuad); });
+    when(
+        stew, [&blades = blender.blade_spin] { return blades.is_enabled(); },
+        [&lumps] {
+            resize(lumps, {.7f, .85f, .7f}, 4.5f, Ease::InQuad);
+        });
     return button;
 }
 
 TexturePtr sauce_picture(Tint sauce, Tint swirl) {
     return paint(256, 256, [=](Painter& p) {
         p.background(sauce);
-        for (int i = 0; i < 4; ++i) p.arc(128, 128, 22 + i * 28, i * 100, i * 100 + 290).stroke(with_alpha(swirl, .6f), 7);
+        for (int i = 0; i < 4; ++i)
+            p.arc(128, 128, 22 + i * 28, i * 100, i * 100 + 290).stroke(with_alpha(swirl, .6f), 7);
         Dice dice(3);
         for (int i = 0; i < 70; ++i) p.oval(dice(0, 256), dice(0, 256), 3, 1.5f, dice(0, 180)).fill(0x5C9A36);
     });
@@ -121,7 +132,8 @@ void add_blender_station(const Pizzeria& pizzeria, Object& on_pan) {
     const BlenderParts blender = add_blender(object, {kUp * (kPizzeriaTop - kBesidePot.y)}, kBlenderHeight, 0x62C8F5);
     add_kinematic_body(object);
     add_drop_zone(object, 1.2f);
-    manager._potForSauce->hintForTransfer = hint_drag(pizzeria.ui.hints, manager.potForSauce, {object, kUp * 1.6f}).hidden();
+    manager._potForSauce->hintForTransfer =
+        hint_drag(pizzeria.ui.hints, manager.potForSauce, {object, kUp * 1.6f}).hidden();
 
     Object& stew = add_model(blender.jar, "Stew", {}, jar_filling(blender, kTomatoSauce)).hide();
     Object& lumps = add_model(stew, "Lumps", {}, chunks(blender));
@@ -155,13 +167,14 @@ void add_blender_station(const Pizzeria& pizzeria, Object& on_pan) {
     auto& collider = object.add<BoxCollider>(Vec3(1.7f, 2.1f, 1.5f), Vec3(.2f, .2f, 0));
     collider.as_trigger().disable();
     sound_on_press(object, pizzeria.sounds._toolbeginSound);
-    when(object, [&lid] { return !lid.bottom->is_shown(); },
-         [&collider, &glass = blender.jar] {
-             collider.enable();
-             glass.set_position({glass.position().x, kPizzeriaTop, glass.position().z});
-             glass.add<BlobShadow>(.9f).ground = kPizzeriaTop;
-             scale_from(glass, Vec3(0), {.time = .4f, .ease = Ease::OutBack});
-         });
+    when(
+        object, [&lid] { return !lid.bottom->is_shown(); },
+        [&collider, &glass = blender.jar] {
+            collider.enable();
+            glass.set_position({glass.position().x, kPizzeriaTop, glass.position().z});
+            glass.add<BlobShadow>(.9f).ground = kPizzeriaTop;
+            scale_from(glass, Vec3(0), {.time = .4f, .ease = Ease::OutBack});
+        });
     hint_drag(pizzeria.ui.hints, object, {manager.pizzaPan, kUp * .6f}).shown_while([&] {
         return jar.canTransferMixture && !jar.isCollided && !is_tweening(object);
     });

@@ -29,8 +29,9 @@ PouringStream& add_liquid(Tool& tool, Vec3 spout, Vec3 landing, float radius, Ti
 void add_water(const Pizzeria& pizzeria, Object& mixture) {
     constexpr float kHeight = 1.9f;
     const Vec3 middle = kUp * kHeight / 2.f;
-    Object& object = add_carried(pizzeria, pizzeria.root,
-                                 {"WaterJug", jug(kHeight, 0xB896FF), {1.8f, kHeight}, kSiftingPlace + Vec3(3.2f, 0, 0)});
+    Object& object =
+        add_carried(pizzeria, pizzeria.root,
+                    {"WaterJug", jug(kHeight, 0xB896FF), {1.8f, kHeight}, kSiftingPlace + Vec3(3.2f, 0, 0)});
     Object& look = *object.find_child("Look");
     look.add<PopIn>(.3f);
     auto& jug = object.hide().add<WaterJug>();
@@ -60,8 +61,11 @@ constexpr Vec3 kBottleSpout{0, kBottleHeight / 2, 0};
 template <class Bottle>
 Bottle& add_bottle(const Pizzeria& pizzeria, Object& parent, const Label& label, Tint contents, float x, Vec3 mouth) {
     Object& object = add_carried(pizzeria, parent,
-                                 {label.words, bottle(kBottleHeight, label, contents), {1.1f, kBottleHeight},
-                                  kBowl + Vec3(x, 0, 0), Bottle::kOverBowl,
+                                 {label.words,
+                                  bottle(kBottleHeight, label, contents),
+                                  {1.1f, kBottleHeight},
+                                  kBowl + Vec3(x, 0, 0),
+                                  Bottle::kOverBowl,
                                   pouring_place(mouth, kBottleSpout, CappedBottle::kTilt)});
     auto& tool = object.add<Bottle>();
     // The cap's moves are a few hundredths long.

@@ -97,7 +97,8 @@ void add_rolling(const Pizzeria& pizzeria, Bowl& bowl, Object& on_pan) {
         if (std::exchange(before, rolled) == rolled) return;
         rolled < 1 ? keep_playing(sounds._pastryBagFold) : sounds.PlayDoneEffectSound();
     });
-    when(object, [&pin] { return pin.canInteract; }, [&bowl] { bowl.object().hide(); });
+    when(
+        object, [&pin] { return pin.canInteract; }, [&bowl] { bowl.object().hide(); });
 }
 
 }  // namespace
@@ -112,10 +113,17 @@ Object& add_pizza_pan(const Pizzeria& pizzeria) {
     pizzeria.manager.pizzaPan = object;
 
     const float r = kPizzaWidth * .56f;
-    const Model model(lathe({{0, 0}, {r * .95f, 0}, {r, .1f}, {r * .97f, .13f}, {r * .93f, kPanThickness},
-                             {r * .8f, kPanThickness}, {0, kPanThickness}}, 40, 1),
+    const Model model(lathe({{0, 0},
+                             {r * .95f, 0},
+                             {r, .1f},
+                             {r * .97f, .13f},
+                             {r * .93f, kPanThickness},
+                             {r * .8f, kPanThickness},
+                             {0, kPanThickness}},
+                            40, 1),
                       glossy(0x6FC3F5));
-    Object& look = add_model(object, "Pan", {.at = kUp * (kPizzeriaTop + .01f - kPanAtFirst.y), .scale = 1.f / kPanScale}, model);
+    Object& look =
+        add_model(object, "Pan", {.at = kUp * (kPizzeriaTop + .01f - kPanAtFirst.y), .scale = 1.f / kPanScale}, model);
     Object& on_pan = look.add_child("Pizza", {kUp * kPanThickness});
 
     pizzeria.manager.doughModified = on_pan.add_child("Base").hide();

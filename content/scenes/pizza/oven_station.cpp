@@ -47,10 +47,12 @@ void add_timer(const Pizzeria& pizzeria, OvenDoor& door) {
     timer.object.hide();
     when_shown(door.doughBakedOfBakingPan, [timer, &sounds = pizzeria.sounds] {
         timer.object.show();
-        play_sequence(timer.fill).value(timer.fill, timer.fill.fill_amount, 1, kBakingSeconds, Ease::Linear).then([timer, &sounds] {
-            timer.object.hide();
-            sounds.PlayCakeBakeSound();
-        });
+        play_sequence(timer.fill)
+            .value(timer.fill, timer.fill.fill_amount, 1, kBakingSeconds, Ease::Linear)
+            .then([timer, &sounds] {
+                timer.object.hide();
+                sounds.PlayCakeBakeSound();
+            });
     });
 }
 
@@ -84,7 +86,8 @@ void add_pizza_oven(const Pizzeria& pizzeria, Object& on_pan) {
     door._OvenButton = button;
     button._OvenDoor = door;
     // The camera is still backing away when the bake ends.
-    button.hintGO = hint_tap(hints, oven.power.object).shown_while([&manager] { return is_camera_still(manager); }).hidden();
+    button.hintGO =
+        hint_tap(hints, oven.power.object).shown_while([&manager] { return is_camera_still(manager); }).hidden();
 
     pan._ovenDoor = door;
     pan.hintUp = hint_tap(hints, pan.object()).hidden();

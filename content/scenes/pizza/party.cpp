@@ -1,5 +1,5 @@
-#include "content/props/chef.h"
 #include "content/props/party.h"
+#include "content/props/chef.h"
 #include "content/props/ui/popups.h"
 #include "content/props/viewpoint.h"
 #include "content/scenes/pizza/pizzeria.h"
@@ -14,17 +14,20 @@ Object& add_celebration(const Pizzeria& pizzeria) {
     Object& party = pizzeria.root.add_child("Celebration", {kDish}).hide();
     add_model(party, "Backdrop", {{0, -4, kBehindTable + 1.6f}}, party_backdrop({34, 11}, 0x62C8F5));
     for (float left : {-12.f, -6.f, 0.f, 6.f}) {
-        add_model(party, "Flags", {}, bunting({left, 2.6f, kBehindTable + 1.3f}, {left + 6, 2.6f, kBehindTable + 1.3f}, 8));
+        add_model(party, "Flags", {},
+                  bunting({left, 2.6f, kBehindTable + 1.3f}, {left + 6, 2.6f, kBehindTable + 1.3f}, 8));
     }
     add_model(party, "Balloons", {{6.4f, 0, 3}}, balloon_bunch(3));
     add_fireworks(party, {0, 1.4f, kBehindTable - 1.5f}, 10);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 
     const ChefParts chef = add_chef(party, {{2.6f, -2.1f, kBehindTable - .2f}, {0, 15, 0}}, 4.9f, ChefLook::Theo);
-    when(chef.object, [] { return true; }, [chef, &sounds = pizzeria.sounds] {
-        chef.animator.set_trigger("Clap1");
-        sounds.PlayGoodJobSound();
-    });
+    when(
+        chef.object, [] { return true; },
+        [chef, &sounds = pizzeria.sounds] {
+            chef.animator.set_trigger("Clap1");
+            sounds.PlayGoodJobSound();
+        });
     return party;
 }
 

@@ -1,8 +1,8 @@
+#include "content/props/kitchen/room.h"
 #include "content/props/food/vegetables.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/packets.h"
-#include "content/props/kitchen/room.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/props/party.h"
 #include "content/scenes/pizza/pizzeria.h"
@@ -30,7 +30,7 @@ void dress_counter(Object& kitchen) {
     const Model plant = potted_plant(1.8f), tomatoes = tomato_bowl(), utensils = utensil_pot(2);
     for (float x : {8.2f, -9.3f, -20.6f}) stand(kitchen, plant, x);
     for (float x : {17.2f, -2.4f, -17.9f}) stand(kitchen, tomatoes, x, kBackRow - .15f);
-    for (float x : {18.9f, -8, 6.5f}) stand(kitchen, utensils, x);
+    for (float x : {18.9f, -8.f, 6.5f}) stand(kitchen, utensils, x);
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 9.7f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
     stand(kitchen, flour_bag(1.8f), -19.3f, 14.9f);

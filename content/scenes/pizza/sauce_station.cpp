@@ -79,12 +79,17 @@ void add_vegetables(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
         constexpr float kHeight = .6f;
         const Model dish = small_bowl(.8f, vegetable.dish).transform(at().scale(1, .6f, 1));
         Object& object = add_carried(pizzeria, dishes.model,
-                                     {vegetable.name, dish, {1.55f, kHeight}, kPotPlace + vegetable.place,
-                                      SauceIngredient::kOverPot, kPotPlace + Vec3(1, 2.15f, 0)});
+                                     {vegetable.name,
+                                      dish,
+                                      {1.55f, kHeight},
+                                      kPotPlace + vegetable.place,
+                                      SauceIngredient::kOverPot,
+                                      kPotPlace + Vec3(1, 2.15f, 0)});
         auto& tray = object.add<SauceIngredient>();
         tray.itemsToDrop = add_model(object, "Pieces", {kUp * .06f}, strewn(vegetable.piece, 7, .46f, ++seed, 16));
         tray.bowlItems = add_model(contents, std::string("Chopped") + vegetable.name, {kUp * (.55f + seed * .06f)},
-                                   strewn(vegetable.piece, 7, .82f, seed, 18)).hide();
+                                   strewn(vegetable.piece, 7, .82f, seed, 18))
+                             .hide();
         when_shown(tray.bowlItems, [&sounds = pizzeria.sounds] { sounds.PlayEggDropSound(); });
         join_group(pizzeria, tray, group, pot.object());
     }
@@ -98,8 +103,9 @@ void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
     pizzeria.manager.sauceExtraIngredientsParent = shakers.mover;
 
     const Vec3 landing = kPotPlace + kUp * .85f;
-    const Seasoning seasonings[] = {{{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.6f, 0, 0), landing},
-                                    {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(4, 0, 0), landing}};
+    const Seasoning seasonings[] = {
+        {{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.6f, 0, 0), landing},
+        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(4, 0, 0), landing}};
     int seed = 0;
     for (const Seasoning& seasoning : seasonings) {
         SaltBottle& shaker = add_seasoning(pizzeria, shakers.model, seasoning);
@@ -132,7 +138,8 @@ void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& co
         wisps.emission = boiling;
         lid.set_local_position(kUp * (boiling ? .006f * std::abs(std::sin(time_since_scene_load() * 11)) : 0));
     });
-    Object& stewed = add_model(contents, "Stewed", {kUp * .74f}, swirled_batter(kPotRadius * kPotInnerRadius, kTomatoSauce));
+    Object& stewed =
+        add_model(contents, "Stewed", {kUp * .74f}, swirled_batter(kPotRadius * kPotInnerRadius, kTomatoSauce));
     stewed.hide();
     when_shown(knob.potSteamParticle, [&stewed] { stewed.show(); });
 }

@@ -64,8 +64,13 @@ void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIng
                is_camera_still(group._manager);
     });
     members.push_back(tool);
-    when(tool.object(), [&tool] { return tool.isCollided && !tool._extraIngredients->isAnyToolInProcess && tool._extraIngredients->canInteractOther; },
-         [&sounds = pizzeria.sounds] { sounds.PlayToolEndSound(); });
+    when(
+        tool.object(),
+        [&tool] {
+            return tool.isCollided && !tool._extraIngredients->isAnyToolInProcess &&
+                   tool._extraIngredients->canInteractOther;
+        },
+        [&sounds = pizzeria.sounds] { sounds.PlayToolEndSound(); });
 }
 
 Object& add_grains(const Pizzeria& pizzeria, Object& tool, Vec3 spout, float landing_height, Tint color) {

@@ -138,7 +138,8 @@ void add_topping_bar(const Pizzeria& pizzeria, Object& on_pan) {
         pictures.push_back(portrait(kPictureSize, [sample = topping.sample] { return sample; }, {55, 0, 0}));
     }
     const SideBar bar = add_side_bar(pizzeria.ui.canvas, "Topping", pictures, {.tone = palette::kGreen});
-    const std::array columns{&bar.object.add<pizzamaker::ScrollingItemRepos>(), &bar.object.add<pizzamaker::ScrollingItemRepos>()};
+    const std::array columns{&bar.object.add<pizzamaker::ScrollingItemRepos>(),
+                             &bar.object.add<pizzamaker::ScrollingItemRepos>()};
 
     for (size_t i = 0; i < all.size(); ++i) {
         const SideBarItem& tile = bar.items[i];

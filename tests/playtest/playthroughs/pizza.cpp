@@ -70,7 +70,8 @@ void top(Player& player) {
     const Target pizza = "ToppingArea";
     player.drag("Topping0", pizza, appeared("Layer0"));
     const auto pieces = [](size_t count) {
-        return Condition{"a piece on the pizza", [=] { return Target("Pizza/Pieces").find()->children().size() >= count; }};
+        return Condition{"a piece on the pizza",
+                         [=] { return Target("Pizza/Pieces").find()->children().size() >= count; }};
     };
     for (int i = 0; i < 13; ++i) {
         const float angle = i * kTau / (i < 8 ? 8 : 5), radius = i < 8 ? .95f : .42f;
@@ -110,10 +111,11 @@ void play_pizza(Player& player) {
     player.wait(5);
     player.look("end show");
     player.expect(!hint_showing());
-    for (const char* step : {"FlourToBowlE", "WaterToBowlE", "SaltSugarOilIntoBowlE", "BowlToMachineE", "BowlDoughToPizzaPanE",
-                             "NowSauceMakingE", "SauceVegiDoneNowSaltEtcE", "SauceExtraIngredientsDoneE",
-                             "SauceCookedNowBlendInMixerE", "MixerCapToOpenE", "TransferMixtureE", "PlayMixerAnimationE",
-                             "MixerDoneE", "SauceTransferedE", "PizzaMadeE"}) {
+    for (const char* step :
+         {"FlourToBowlE", "WaterToBowlE", "SaltSugarOilIntoBowlE", "BowlToMachineE", "BowlDoughToPizzaPanE",
+          "NowSauceMakingE", "SauceVegiDoneNowSaltEtcE", "SauceExtraIngredientsDoneE", "SauceCookedNowBlendInMixerE",
+          "MixerCapToOpenE", "TransferMixtureE", "PlayMixerAnimationE", "MixerDoneE", "SauceTransferedE",
+          "PizzaMadeE"}) {
         player.expect_times("message", step, 1);
     }
     player.tap("Home", at_hub());
