@@ -1,6 +1,7 @@
 #include "content/scenes/catalogue.h"
 
 #include "content/scenes/cake/cake_scene.h"
+#include "content/scenes/candy/candy_scene.h"
 #include "content/scenes/cupcake/cupcake_scene.h"
 #include "content/scenes/front/front.h"
 #include "content/scenes/menus/menus.h"
@@ -19,6 +20,7 @@ void add_scenes(World& world) {
 
     world.add_scene("CakeMaking", build_cake);
     world.add_scene("PizzaMaking", build_pizza);
+    world.add_scene("CandyMaker", build_candy);
     world.add_scene("CupCakeMaking", build_cupcake);
     world.add_scene("PanCakeMaking", build_pancake);
     world.add_scene("SausageSandwich", build_sandwich);

@@ -24,9 +24,10 @@ protected:
 
     FingerDrag finger;
 
-private:
     void on_press() override;
     void on_drag() override;
+
+private:
     void on_release() override;
     void on_trigger_enter(Object& other) override;
 

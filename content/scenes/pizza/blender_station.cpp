@@ -149,14 +149,17 @@ void add_blender_station(const Pizzeria& pizzeria, Object& on_pan) {
     jar.returningPos = Manager::kJarByPan;
     jar.doughSauce = add_sauce_layer(manager, on_pan);
 
-    // The component scales an unseen object down to 0.6; the sauce that is seen runs out toward the spout meanwhile.
+    // The component scales an unseen object down to 0.6; the sauce that is seen sinks along the lower wall meanwhile.
     const Vec3 spout{-blender.jar_rim_radius * 1.3f, blender.jar_height, 0};
     Object& amount = blender.jar.add_child("BlendedSauce").hide();
     jar.sauce = lid.sauce = amount;
-    every_step(amount, [&, spout] {
-        const float left = ramp(.55f, 1, amount.local_scale().x);
+    every_step(amount, [&, wall = blender.jar_floor_radius] {
+        const float left = ramp(.55f, 1, amount.local_scale().x),
+                    tipped = ramp(0, 62, angle_between(0, object.local_angles().z));
+        const float depth = left * glm::mix(1.f, .7f, tipped);
         lumps.hide();
-        stew.set_local_scale(left).set_local_position(spout * Vec3(.72f, .95f, 0) * (1 - left));
+        stew.set_local_angles({0, 0, 6 * (1 - depth)}).set_local_position({-wall * (1 - depth), 0, 0});
+        stew.set_local_scale({depth, glm::mix(1.f, .95f / kFull, tipped), std::sqrt(depth)});
     });
     PouringStream& stream = add_stream(blender.jar, spout, {}, .09f, kTomatoSauce);
     stream.target = jar.doughSauce;

@@ -89,7 +89,7 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
 
     const Vec3 yeast_spot{-.62f, kWaterLevel, -.1f};
     auto& yeast = add_bottle<YeastBottle>(pizzeria, bottles, {"Yeast", Emblem::Wheat, 0xFF9A55}, kYeast, -2.7f,
-                                          kBowl + yeast_spot + kUp * 1.7f);
+                                          kBowl + yeast_spot + kUp * 2.15f);
     yeast.colliderName = bowl.name;
     yeast.particle = add_grains(pizzeria, yeast.object(), kBottleSpout, kBowl.y + kWaterLevel, kYeast);
     add_deposit(mixture, yeast_spot, powder_heap(.45f, .4f, kYeast), yeast.particle, 3.4f);
@@ -97,7 +97,7 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
 
     const Vec3 oil_spot{.62f, kWaterLevel + .02f, .1f};
     auto& oil = add_bottle<OliveOil>(pizzeria, bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, 2.5f,
-                                     kBowl + oil_spot + Vec3(.4f, 1.7f, 0));
+                                     kBowl + oil_spot + Vec3(.4f, 2, 0));
     PouringStream& stream = add_liquid(oil, kBottleSpout, kBowl + oil_spot, .06f, kOil);
     add_deposit(mixture, oil_spot, puddle(.48f, kOil), stream.object(), 3);
     join_group(pizzeria, oil, group, bowl);

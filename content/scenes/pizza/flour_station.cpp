@@ -61,7 +61,6 @@ Collander& add_sieve(const Pizzeria& pizzeria, Object& mixture) {
     return sieve;
 }
 
-// The component only tips the bag where it stands; what is seen rises over the sieve as it tips.
 Object& add_flour_bag(const Pizzeria& pizzeria, Collander& sieve) {
     constexpr float kTilt = 100;
     const Vec3 middle = kUp * kBagHeight / 2.f, spout{-.35f, .85f, 0};
@@ -70,13 +69,8 @@ Object& add_flour_bag(const Pizzeria& pizzeria, Collander& sieve) {
 
     Object& object = pizzeria.root.add_child("FlourBag", {stands}).hide();
     object.add<SphereCollider>(1.25f);
-    Object& look = object.add_child("Model");
+    Object& look = add_tipping_look(object, FlourPowder::kTilt, kTilt, rise);
     add_standing(look, "Look", {-middle}, flour_bag(kBagHeight)).add<PopIn>();
-    every_step(object, [&, rise] {
-        const float tipped = angle_between(0, object.local_angles().z) / FlourPowder::kTilt;
-        look.set_position(object.position() + rise * Vec3(tipped, std::sqrt(std::max(tipped, 0.f)), tipped));
-        look.set_angles({0, 0, tipped * kTilt});
-    });
 
     auto& bag = object.add<FlourPowder>();
     bag._manager = pizzeria.manager;

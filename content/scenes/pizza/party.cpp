@@ -21,7 +21,7 @@ Object& add_celebration(const Pizzeria& pizzeria) {
     add_fireworks(party, {0, 1.4f, kBehindTable - 1.5f}, 10);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 
-    const ChefParts chef = add_chef(party, {{2.6f, -2.1f, kBehindTable - .2f}, {0, 15, 0}}, 4.9f, ChefLook::Theo);
+    const ChefParts chef = add_chef(party, {{3, -.9f, kBehindTable - .5f}, {0, 15, 0}}, 3.7f, ChefLook::Theo);
     when(
         chef.object, [] { return true; },
         [chef, &sounds = pizzeria.sounds] {
@@ -36,7 +36,7 @@ Animator& add_camera_show(const Pizzeria& pizzeria) {
     Object &lens = pizzeria.camera.object(), &marker = pizzeria.manager.posSauceToDough->add_child("Marker");
     Keys<Vec3> places, angles;
     const auto key = [&](float time, float yaw) {
-        const Pose view = viewpoint(kDish + Vec3(.2f, .55f, .3f), 5.6f, 27, yaw);
+        const Pose view = viewpoint(kDish + Vec3(.2f, .7f, .3f), 5.4f, 24, yaw);
         marker.set_position(view.at).set_angles(view.angles);
         places.push_back({time, marker.local_position()});
         const Vec3 turned = marker.local_angles();

@@ -24,15 +24,15 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     const auto station = [&frame](const Pose& pose) -> Object& {
         return frame.add_child("Station").set_position(pose.at).set_angles(pose.angles);
     };
-    manager.posFlourBagCollander = station(viewpoint(kSiftingPlace + Vec3(1, 1.7f, 0), 7, 25));
+    manager.posFlourBagCollander = station(viewpoint(kSiftingPlace + Vec3(1.1f, 1.7f, 0), 6.3f, 25));
     manager.posFlourBowlCollander = station(viewpoint(kSiftingPlace + Vec3(.2f, 1.35f, 0), 6, 25));
     manager.posFlourBowlWaterJug = station(viewpoint(kSiftingPlace + Vec3(1.1f, 1.5f, 0), 6.6f, 30));
-    manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.45f, 0), 7.2f, 30));
+    manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.3f, 0), 6.6f, 30));
     manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.5f, -.8f), 7.9f, 24));
-    manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.9f, 12.3f}, 7, 32));
-    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1, 1.1f, 0), 7.5f, 32));
+    manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
+    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1.4f, .9f, 0), 6.7f, 32));
     manager.posStove = station(viewpoint({-4.3f, -2.8f, 11.5f}, 7.2f, 22));
-    manager.posMixerPot = station(viewpoint({-13.4f, -1.6f, 12.3f}, 8.4f, 20));
+    manager.posMixerPot = station(viewpoint({-13.6f, -1.3f, 12.3f}, 8.4f, 20));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));

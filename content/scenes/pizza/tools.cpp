@@ -109,16 +109,6 @@ void add_deposit(Object& parent, Vec3 place, const Model& model, Object& flow, f
     when_shown(flow, [&deposit, seconds] { resize(deposit.show(), Vec3(1), seconds, Ease::OutSine, .6f); });
 }
 
-Model strewn(const Model& piece, int count, float radius, int seed, float tumble) {
-    Model m;
-    Dice dice(seed);
-    for (int i = 0; i < count; ++i) {
-        const Place place = at().turn(seed * 70).move(sunflower(i, count, radius, dice(0, .04f)));
-        m.add(piece, place.turn(dice(0, 360)).roll(dice.spread(tumble)));
-    }
-    return m;
-}
-
 void sound_on_press(Object& object, AudioSource& sound) { object.add<PressSound>().sound = sound; }
 
 void wire_switch(const Pizzeria& pizzeria, TwoPressSwitch& button, const PowerSwitch& look, std::string name) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "content/props/kitchen/packets.h"
+#include "content/props/strewing.h"
+#include "content/props/tipping.h"
 #include "content/scenes/pizza/pizzeria.h"
 #include "games/pizza/ingredients.h"
 
@@ -17,8 +19,6 @@ struct CarriedThing {
 
 // With a collider, a body and a child "Model".
 Object& add_carried(const Pizzeria& pizzeria, Object& parent, const CarriedThing& thing);
-// Where the middle of a thing must be for its `spout`, measured from there, to be at `mouth` when it is tipped.
-inline Vec3 pouring_place(Vec3 mouth, Vec3 spout, float tilt) { return mouth - from_euler({0, 0, tilt}) * spout; }
 // A tall, unseen namesake of the vessel, so that a tool carried high above it arrives too.
 Object& add_drop_zone(Object& vessel, float width);
 
@@ -37,8 +37,6 @@ Object& add_grains(const Pizzeria& pizzeria, Object& tool, Vec3 spout, float lan
 SaltBottle& add_seasoning(const Pizzeria& pizzeria, Object& parent, const Seasoning& seasoning);
 // Shows `model` at `place` of the parent, growing for that long, once `flow` has been shown.
 void add_deposit(Object& parent, Vec3 place, const Model& model, Object& flow, float seconds);
-// `count` copies of a piece, strewn over a disc.
-Model strewn(const Model& piece, int count, float radius, int seed = 1, float tumble = 12);
 
 // Answers every press on the object.
 void sound_on_press(Object& object, AudioSource& sound);

@@ -1,0 +1,41 @@
+#include "content/props/food/sweets.h"
+#include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/packets.h"
+#include "content/scenes/candy/sweet_shop.h"
+
+namespace {
+
+constexpr float kBackRow = 2.05f;
+
+Model lollipop_pot() {
+    Model m(puck(.36f, .7f, .08f, 18), glossy(0xFFD04D));
+    for (int i = 0; i < 3; ++i) m.add(lollipop(1.25f, candy_color(i * 2)), at(0, .35f, i % 2 * .12f).roll(24 - i * 24));
+    return m;
+}
+
+}  // namespace
+
+void add_sweet_shop_room(const SweetShop& shop) {
+    Object& kitchen = add_kitchen_room(shop.root, {.left = -21,
+                                                   .right = 11,
+                                                   .back = 2.8f,
+                                                   .counter_front = -2.9f,
+                                                   .front = -9,
+                                                   .floor = -5,
+                                                   .ceiling = 8,
+                                                   .scale = 2.2f,
+                                                   .windows = {-13.6f, -3.1f},
+                                                   .shelves = {-7.6f, 3.3f},
+                                                   .theme = shop.recipe.theme});
+    const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);
+    const std::pair<float, Model> props[] = {{-15.6f, plant},
+                                             {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
+                                             {-13, sugar_bag(1.35f)},
+                                             {-6.6f, utensil_pot(1.5f)},
+                                             {-5.2f, lollipops},
+                                             {-4, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)},
+                                             {.3f, sprinkle_bowl(.5f)},
+                                             {4.2f, lollipops},
+                                             {5.5f, plant}};
+    for (const auto& [x, model] : props) add_model(kitchen, "Dressing", {{x, 0, kBackRow}}, Model().stand(model, at()));
+}
