@@ -7,8 +7,8 @@
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/one_pot/one_pot_scene.h"
 #include "content/scenes/pancake/pancake_scene.h"
-#include "content/scenes/sandwich/sandwich_scene.h"
 #include "content/scenes/pizza/pizza_scene.h"
+#include "content/scenes/sandwich/sandwich_scene.h"
 #include "engine/core/world.h"
 
 void add_scenes(World& world) {

@@ -52,7 +52,9 @@ MeltingPot add_pot(const SweetShop& shop, const char* name, Tint enamel, Tint ca
     const Vec3 middle = AppleCollider::kInPot * Vec3(1, 0, 1);
     Object& object = shop.root.add_child(name, {.at = kHob - middle * kMeltFrame, .scale = Vec3(kMeltFrame)}).hide();
     object.layer = kUntouchableLayer;
-    Object& look = add_standing(object, "Pot", {.at = middle, .scale = Vec3(1 / kMeltFrame)}, pot(kPotRadius, enamel));
+    // Tinted inside too, or white candy would not show.
+    const Model model = pot(kPotRadius, enamel).tint(enamel.paler(.6f));
+    Object& look = add_standing(object, "Pot", {.at = middle, .scale = Vec3(1 / kMeltFrame)}, model);
     look.require<BlobShadow>().ground = 0;
 
     auto& pot = object.add<PotParent>();

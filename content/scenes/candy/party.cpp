@@ -45,9 +45,9 @@ Object& add_orbit(Object& root) {
 
 Object& add_celebration(const SweetShop& shop) {
     Object& celebration = shop.root.add_child("Celebration", {kPlatePlace}).hide();
-    add_fireworks(celebration, {0, 1.6f, kTableBack}, 8);
+    add_fireworks(celebration, {0, 1.7f, kWall - .8f}, 10);
     add_particles(celebration, kUp * .8f, twinkles(1.6f));
-    const Vec3 place{2.7f, -.7f, kTableBack + .9f};
+    const Vec3 place{3.5f, -.7f, kTableBack + .9f};
     const ChefParts chef = add_chef(celebration, {place - kUp * 3.5f, {0, 15, 0}}, 3.4f, ChefLook::Mina);
     when(
         chef.object, [] { return true; },

@@ -18,7 +18,7 @@ Object& add_celebration(const Pizzeria& pizzeria) {
                   bunting({left, 2.6f, kBehindTable + 1.3f}, {left + 6, 2.6f, kBehindTable + 1.3f}, 8));
     }
     add_model(party, "Balloons", {{6.4f, 0, 3}}, balloon_bunch(3));
-    add_fireworks(party, {0, 1.4f, kBehindTable - 1.5f}, 10);
+    add_fireworks(party, {0, 1.4f, kBehindTable + .7f}, 10);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 
     const ChefParts chef = add_chef(party, {{3, -.9f, kBehindTable - .5f}, {0, 15, 0}}, 3.7f, ChefLook::Theo);
