@@ -1,8 +1,10 @@
 #include "content/scenes/catalogue.h"
 
+#include "content/scenes/bread/bread_scene.h"
 #include "content/scenes/cake/cake_scene.h"
 #include "content/scenes/candy/candy_scene.h"
 #include "content/scenes/cupcake/cupcake_scene.h"
+#include "content/scenes/donut/donut_scene.h"
 #include "content/scenes/front/front.h"
 #include "content/scenes/menus/menus.h"
 #include "content/scenes/one_pot/one_pot_scene.h"
@@ -21,6 +23,8 @@ void add_scenes(World& world) {
     world.add_scene("CakeMaking", build_cake);
     world.add_scene("PizzaMaking", build_pizza);
     world.add_scene("CandyMaker", build_candy);
+    world.add_scene("DonutMaker", build_donuts);
+    world.add_scene("BreadMaking", build_bread);
     world.add_scene("CupCakeMaking", build_cupcake);
     world.add_scene("PanCakeMaking", build_pancake);
     world.add_scene("SausageSandwich", build_sandwich);

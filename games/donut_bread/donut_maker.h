@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/tween/tween_component.h"

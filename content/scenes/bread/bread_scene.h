@@ -1,0 +1,5 @@
+#pragma once
+
+class Object;
+
+void build_bread(Object& root);

@@ -1,0 +1,80 @@
+#include "content/scenes/donut/donut_scene.h"
+
+#include "content/props/dishes/dishes.h"
+#include "content/props/kitchen/dressing.h"
+#include "content/props/ui/banner.h"
+#include "content/props/ui/buttons.h"
+#include "content/props/ui/motion.h"
+#include "content/props/ui/pictures.h"
+#include "content/scenes/donut/stations.h"
+#include "content/scenes/dough_kitchen/baking.h"
+#include "content/scenes/dough_kitchen/mixer_station.h"
+#include "games/donut_bread/gameplay_selection.h"
+
+namespace {
+
+constexpr std::array kThemes{kBerryKitchen, kMintKitchen, kPeachKitchen};  // by cooking path
+constexpr Vec2 kCard{220, 240};
+
+int chosen_path() { return std::clamp(static_cast<int>(gameplay_selection::_DonutGPType.get()), 0, 2); }
+
+void add_room(const DoughKitchen& kitchen) {
+    KitchenRoom room = dough_room();
+    room.left = kFryerX - 13;
+    room.right = kCounterOvenX + 11;
+    room.windows = {kFryerX - 3.5f, kMachineX - 3.9f, kBagX - 2.6f,        -2.9f,
+                    kMixerX - 3.4f, kPanX + 3,        kCounterOvenX - 4.6f};
+    room.shelves = {kFryerX + 3, kMachineX + 3.7f, kBagX + 3.6f, 3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
+    room.theme = kThemes.at(chosen_path());
+    add_kitchen_room(kitchen.root, room);
+    dress_station(kitchen, kFryerX - 1, 7.6f, 1);
+    dress_station(kitchen, kMachineX + .6f, 6, 2);
+    dress_station(kitchen, kBagX + .6f, 5, 2);
+    dress_station(kitchen, 0, 4, 0);
+    dress_station(kitchen, kMixerX - .6f, 6.4f, 1);
+    dress_station(kitchen, kPanX, 5.4f, 2);
+    dress_station(kitchen, kCounterOvenX, 5, 0);
+    add_model(kitchen.root, "Doily", {}, doily(1.45f));
+}
+
+// Three cards, with this level's way of cooking picked out, for the moment before its station is shown.
+void add_cooking_panel(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
+    Object& panel = kitchen.ui.canvas.add_child("CookingPanel").hide();
+    auto& selection = panel.add<gameplay_selection>();
+    selection.manager = manager;
+    selection.simplePopup = panel_picture(kCard, palette::kBlue);
+    selection.highlightPopupsprite = panel_picture(kCard, palette::kGold);
+    const auto add_card = [&](int path, Dish dish, void (gameplay_selection::*select)(), Ref<Image>& card,
+                              Ref<Object>& tick) {
+        card = add_image(panel, "Card", selection.simplePopup, {(path - 1) * (kCard.x + 36), 0});
+        add_image(card->object(), "Dish", dish_picture(dish, 180));
+        tick = add_image(card->object(), "Tick", button_picture(Icon::Tick), {0, -kCard.y / 2}).object().hide();
+        add_button(*card).on_click.add(selection, select);
+        if (path == chosen_path()) when_shown(panel, [&selection, select] { (selection.*select)(); });
+    };
+    add_card(0, Dish::OvenDonut, &gameplay_selection::oven_select, selection.ovenPopup, selection.ovenSelectBtn);
+    add_card(1, Dish::MachineDonut, &gameplay_selection::donutMachine_select, selection.donutMachinePopup,
+             selection.DonutMachineSelectBtn);
+    add_card(2, Dish::FriedDonut, &gameplay_selection::deepFryer_select, selection.deepFryerPopup,
+             selection.DeepFryerSelectBtn);
+    manager.cookingPanel = panel;
+}
+
+}  // namespace
+
+void build_donuts(Object& root) {
+    auto& manager = root.add_child("DonutManager").add<MANAGER_DonutMaker>();
+    const DoughKitchen kitchen = add_dough_kitchen(root, DishFamily::Donut);
+    add_room(kitchen);
+    manager.cameraGO = kitchen.camera;
+    cut_to_station(kitchen.camera, add_station(kitchen, "Opening", {{0, 1.3f, 0}, 6.4f, 18}));
+    manager.textRecipe = add_banner(kitchen.ui.canvas, "Banner", {.shown_at = {0, MANAGER_DonutMaker::kBannerHeight}});
+
+    add_mixing(kitchen, manager);
+    add_bag_filling(kitchen, manager);
+    add_cooking_panel(kitchen, manager);
+    add_oven_path(kitchen, manager);
+    add_machine_path(kitchen, manager);
+    add_fryer_path(kitchen, manager);
+    add_party(kitchen, manager);
+}

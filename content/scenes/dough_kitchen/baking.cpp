@@ -1,0 +1,79 @@
+#include "content/scenes/dough_kitchen/baking.h"
+
+#include "content/props/effects.h"
+#include "content/props/food/fillings.h"
+#include "content/props/kitchen/packets.h"
+#include "engine/render/light.h"
+
+namespace {
+
+constexpr float kCanHeight = 1.25f;
+constexpr Vec3 kCanFromSpot{.95f, 1, 0};  // of its middle
+constexpr Vec3 kSprayTilt{0, 0, 50};
+constexpr Tint kOil = 0xFFD84A;
+
+}  // namespace
+
+OvenParts add_counter_oven(const DoughKitchen& kitchen, Tint color, std::function<bool()> is_on) {
+    const OvenParts oven = add_oven(kitchen.root, {{kCounterOvenX, 0, 1.1f}}, {{4.2f, 3, 2.9f}, kOnOvenShelf.y, color});
+    oven.door.name = "OvenDoor";
+    oven.power.object.name = "OvenSwitch";
+    every_step(oven.object, [&lamp = oven.lamp, &fan = oven.fan_spin, is_on] {
+        lamp.intensity = glm::mix(lamp.intensity, is_on() ? 2.5f : 0.f, frame_time() * 4);
+        fan.set_enabled(is_on());
+    });
+    return oven;
+}
+
+void route_tray_tool(const DoughKitchen& kitchen, TrayTool& tool, const std::vector<Vec3>& places, Vec3 away,
+                     Vec3 grip) {
+    Object& object = tool.object().set_local_position(away).hide();
+    tool.initialPos = places.at(0);
+    tool.TrayItemsPos.assign(places.begin() + 1, places.end());
+    tool.moveAwayPos = away;
+    tool.soundGO = kitchen.sounds.object();
+    tool.soundDoneMethod = "PlayDoneEffectSound";
+    hint_tap(kitchen.ui.hints, {object, grip}).shown_while([&] { return tool.canIntract && !is_tweening(object); });
+}
+
+Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const std::vector<Vec3>& spots,
+                              float sheen_radius) {
+    Object& object = kitchen.root.add_child("OilSpray");
+    add_model(object, "Model", {kUp * -kCanHeight / 2.f}, spray_can(kCanHeight, {"Oil", Emblem::Drop, 0xFFB020}));
+    auto& spray = object.add<Bread_OilSpray>();
+    spray.boxCollider = object.add<BoxCollider>(Vec3(.95f, kCanHeight + .1f, .7f));
+    spray.rotateValue = kSprayTilt;
+    const Vec3 nozzle = Vec3(-.11f, .44f, 0) * kCanHeight;
+    const Vec3 to_spot = glm::conjugate(from_euler(kSprayTilt)) * -kCanFromSpot - nozzle;
+    spray.particle =
+        add_particles(object, nozzle, spray_mist(glm::length(to_spot), glm::normalize(to_spot))).object().hide();
+    spray.soundOnMethod = "PlaySpraySound";
+    spray.soundOffMethod = "StopSpraySound";
+
+    std::vector<Vec3> places;
+    std::vector<Ref<Object>> sheens;
+    const SharedModel sheen = puddle(sheen_radius, kOil).transform(at().scale(1, .3f, 1));
+    for (Vec3 spot : spots) {
+        places.push_back(kRight * kPanX + spot + kCanFromSpot);
+        sheens.push_back(add_model(pan, "Sheen", {.at = spot + kUp * .01f, .scale = Vec3(0)}, sheen));
+    }
+    when_shown(spray.particle,
+               [&spray, sheens] { resize(sheens.at(spray.totalCount - 1), Vec3(1), .8f, Ease::OutSine, .2f); });
+    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, 0}, Vec3(0));
+    return spray;
+}
+
+Bread_PanEnter& add_pan_dragging(const DoughKitchen& kitchen, Object& pan, Vec3 size, Object& receiver) {
+    auto& dragging = pan.add<Bread_PanEnter>();
+    const Vec3 middle = pan.to_local(pan.position() + kUp * size.y / 2.f);
+    dragging.boxCollider = pan.add<BoxCollider>(size / pan.world_scale(), middle);
+    dragging.boxCollider->disable();
+    dragging.methodGO = receiver;
+    dragging.TrayInHint = hint_swipe(kitchen.ui.hints, {pan, kUp * .2f}, {0, 120}).hidden();
+    dragging.TrayOutHint = hint_swipe(kitchen.ui.hints, {pan, {0, .2f, -.8f}}, {0, -120}).hidden();
+    every_step(pan, [&dragging, &sounds = kitchen.sounds, was_armed = false]() mutable {
+        if (was_armed && !dragging.canIntract) sounds.PlayToolBeginSound();
+        was_armed = dragging.canIntract;
+    });
+    return dragging;
+}

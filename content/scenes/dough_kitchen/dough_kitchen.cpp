@@ -1,0 +1,57 @@
+#include "content/scenes/dough_kitchen/dough_kitchen.h"
+
+#include "content/props/kitchen/dressing.h"
+#include "content/sound/controllers.h"
+#include "engine/physics/ray_cast.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/donut_bread/kitchen_steps.h"
+
+DoughKitchen add_dough_kitchen(Object& root, DishFamily family) {
+    Object& rig = root.add_child("CameraRig");
+    Object& camera = rig.add_child("Camera");
+    camera.tag = kMainCameraTag;
+    camera.add<Camera>().far_plane = 30;
+    const DoughKitchen kitchen{root, add_level_interface(root), add_donut_sound(root), rig, camera};
+    add_settings_panel(root, family);
+    return kitchen;
+}
+
+KitchenRoom dough_room() {
+    return {.back = 2.6f, .counter_front = -3.6f, .front = -14, .floor = -4, .ceiling = 10, .scale = 2};
+}
+
+Object& add_station(const DoughKitchen& kitchen, std::string name, const View& view) {
+    const Vec3 angles{view.pitch, 0, 0};
+    return kitchen.rig.add_child(std::move(name),
+                                 {view.target - from_euler(angles) * Vec3(0, 0, view.distance), angles});
+}
+
+void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant) {
+    add_model(kitchen.root, "Dressing", {{x, 0, 1.65f}}, station_dressing(clear_width, 1.3f, variant));
+}
+
+Object& add_frame(Object& parent, Vec3 fixed, Vec3 at) { return parent.add_child("Frame", {at - fixed}); }
+
+BoxCollider& make_drop_zone(Object& object, const char* tag, Vec3 size, Vec3 center) {
+    object.tag = tag;
+    object.layer = kUntouchableLayer;
+    auto& zone = object.add<BoxCollider>(size, center);
+    zone.as_trigger();
+    return zone;
+}
+
+FillBar add_sliding_timer(const DoughKitchen& kitchen, std::string name, float shown_x) {
+    const FillBar timer = add_timer_dial(kitchen.ui.canvas, std::move(name));
+    auto& anchor = timer.object.parent()->require<Anchor>();
+    anchor.place = Anchor::kTopRight;
+    anchor.offset = {-100 - shown_x, -100};
+    timer.object.set_local_position(kRight * kTimerHiddenX).set_local_scale(1.25f);
+    return timer;
+}
+
+MaterialPtr browning_layer() { return make_material({.blend = Blend::Alpha, .color = {1, 1, 1, 0}}); }
+
+void attach_baking(Object& object, const MeshPtr& baked, Tint raw, const MaterialPtr& browning) {
+    object.add<MeshRenderer>(baked, std::vector{make_material({.color = raw, .vertex_colors = false}), browning});
+}

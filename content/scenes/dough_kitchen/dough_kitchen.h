@@ -1,0 +1,50 @@
+// The kitchen of the donuts and the bread: one long counter whose top is y = 0, with its stations side by side along
+// z = 0. The mixing bowl, of radius 1, is filled at the origin.
+#pragma once
+
+#include "content/art/attach.h"
+#include "content/props/kitchen/room.h"
+#include "content/props/staging.h"
+#include "content/props/ui/bars.h"
+#include "content/props/ui/hint_hand.h"
+#include "content/props/ui/interface.h"
+#include "content/props/ui/settings_panel.h"
+#include "engine/physics/collider.h"
+#include "shell/sound/donut_sound_controller.h"
+
+inline constexpr Vec3 kRight{1, 0, 0};
+// From the middle of a station to where its tools wait, out of view on the widest screen.
+inline constexpr float kWings = 8;
+
+struct DoughKitchen {
+    Object& root;
+    Interface ui;
+    Donut::SoundController& sounds;
+    Object& rig;  // the parent of the camera and its stations
+    Object& camera;
+};
+
+struct View {
+    Vec3 target;
+    float distance, pitch;
+};
+inline constexpr View kBowlView{{0, .9f, 0}, 4.5f, 35};
+
+DoughKitchen add_dough_kitchen(Object& root, DishFamily family);
+// A room of the right scale; the scene gives it its ends, windows, shelves and colours.
+KitchenRoom dough_room();
+Object& add_station(const DoughKitchen& kitchen, std::string name, const View& view);
+// Props either side of the station at `x`, behind the lane along which its tools slide.
+void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant);
+
+// An empty parent under which a component's `fixed` local position lies at `at`.
+Object& add_frame(Object& parent, Vec3 fixed, Vec3 at);
+// A volume that catches what is carried into it, and no touches.
+BoxCollider& make_drop_zone(Object& object, const char* tag, Vec3 size, Vec3 center = {});
+// A timer that is in the top right corner at local x `shown_x`, and starts off screen.
+FillBar add_sliding_timer(const DoughKitchen& kitchen, std::string name, float shown_x);
+
+// The layer whose alpha a component raises as the food bakes.
+MaterialPtr browning_layer();
+// Shows `baked` in its raw colour, with its own colours over that as far as `browning` lets them.
+void attach_baking(Object& object, const MeshPtr& baked, Tint raw, const MaterialPtr& browning);

@@ -1,0 +1,37 @@
+#include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/dough_kitchen.h"
+#include "tests/playtest/playthroughs/opening.h"
+
+namespace {
+
+void play_bread(Player& player) {
+    open_bread(player);
+    player.expects_hints = true;
+    pour_ingredients(player, {"Flour", "Salt", "Yeast"});
+    run_mixer(player, "Mixer", "BowlDoughMade");
+    player.wait(2);
+    player.look("rising");
+    player.wait_until(player.traced("log", "DoughRisen"));
+    player.look("risen");
+    visit_moulds(player, "OilSpray", 6);
+    player.swipe("LoafPan", {0, 90}, player.heard("StartBakingE"));
+    player.wait(4);
+    player.look("baking");
+    player.wait_until(player.traced("log", "GameplayEnd"));
+    player.wait(1);
+    player.look("end show");
+
+    for (const char* step : {"AllIngredientsTransfered", "BowlDoughMade", "OilSprayedE", "StartBakingE"}) {
+        player.expect_times("message", step, 1);
+    }
+    player.expect_times("message", "CanIntract", 6);
+    // Both ways home.
+    if (player.is_impatient()) return player.tap("Home", at_hub());
+    player.expects_hints = false;
+    player.tap("PauseButton", touchable("PauseHome"));
+    player.tap("PauseHome", at_hub());
+}
+
+const Playthrough kBread("bread", play_bread);
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Steps that the donuts and the bread share.
+#pragma once
+
+#include "tests/playtest/player.h"
+
+// The component of that type on the active object of that name passes the test. False while there is no such object.
+template <class T, class Test>
+Condition state_of(std::string name, Test test) {
+    return {"the next state of " + name, [=] {
+                const Object* object = Target(name).find();
+                return object && test(object->require<T>());
+            }};
+}
+
+// Holds each in turn until it has gone.
+void pour_ingredients(Player& player, const std::vector<std::string>& names);
+// Head up and down, on and off, head up and down, until the mixer's `report` is heard.
+void run_mixer(Player& player, const std::string& name, const std::string& report);
+// Taps the spray or the piping bag once for each mould.
+void visit_moulds(Player& player, const std::string& tool, int moulds);
