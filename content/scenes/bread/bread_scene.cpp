@@ -24,9 +24,11 @@ void add_room(const DoughKitchen& kitchen) {
     room.theme = kBreadKitchen;
     add_kitchen_room(kitchen.root, room);
     dress_station(kitchen, 0, 4, 0);
-    dress_station(kitchen, kMixerX - .6f, 6.4f, 1);
-    dress_station(kitchen, kPanX, 4.4f, 2);
+    dress_station(kitchen, kMixerX - .6f, 6.4f, 2);
+    dress_station(kitchen, kPanX, 4.4f, 1);
     dress_station(kitchen, kCounterOvenX, 5, 0);
+    dress_foreground(kitchen, {0, 0, -1.15f}, 2.45f, 1);
+    dress_foreground(kitchen, {kMixerX - .5f, 0, -.85f}, 3.8f, 0);
     add_model(kitchen.root, "Doily", {}, doily(1.5f, 0xFF8F85));
     add_model(kitchen.root, "Mat", {kRight * kPanX}, place_mat({3.8f, 2.5f}, 0xFA5550));
 }
@@ -69,7 +71,7 @@ Bread_Yeast& add_yeast(const DoughKitchen& kitchen, Object& items) {
     cap.add(ball(.09f), at(0, .2f, 0), glossy());
     yeast.capParent = yeast.object().find_child("Model");
     yeast.capGO = add_model(yeast.capParent, "YeastCap", {kUp * (kHeight - .06f)}, cap);
-    yeast.capOpenPos = {1.9f, 0, -.3f};
+    yeast.capOpenPos = {1.85f, 0, -.05f};
     return yeast;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec3 kPan{2.9f, .55f, 1.7f};
 constexpr float kLoafLength = 2.65f;
-constexpr Vec3 kUnbaked{.92f, .68f, .9f}, kBaked{1, 1.2f, 1};
+constexpr Vec3 kUnbaked{.92f, .6f, .9f}, kBaked{1, 1.02f, 1};
 constexpr float kBakingSeconds = 6;
 
 void add_greasing(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
@@ -45,7 +45,7 @@ void add_baking(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     every_step(manager.object(), [&slider, is_baking] { slider.object().set_active(is_baking()); });
     const OvenParts oven = add_counter_oven(kitchen, 0xFF8F7A, is_baking);
     oven.door.set_local_angles(Bread_OvenMachine::kOpen);
-    Object& close_up = add_station(kitchen, "InOven", {{kCounterOvenX, 1.3f, .5f}, 3.7f, 10});
+    Object& close_up = add_station(kitchen, "InOven", {{kCounterOvenX, 1.35f, .5f}, 3.6f, 0});
     when(oven.object, is_baking, [=, &close_up] {
         turn(oven.door, Vec3(0), .5f, Ease::InOutSine, .35f);
         glide_to_station(kitchen.camera, close_up, 1.4f, Ease::InOutSine);
@@ -71,8 +71,8 @@ Model served_slices() {
 // There is no popup: the loaf steams on the table, and a button leads home.
 void add_serving(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     Object& served = kitchen.root.add_child("Served", {kRight * kPanX}).hide();
-    add_standing(served, "Slices", {{2.3f, 0, .1f}}, served_slices());
-    add_standing(served, "Butter", {{-2.25f, 0, .3f}}, butter_dish(1.25f));
+    add_standing(served, "Slices", {{2.35f, 0, -.3f}}, served_slices());
+    add_standing(served, "Butter", {{-2.3f, 0, -.1f}}, butter_dish(1.25f));
     add_particles(served, kUp * 1.3f, rising_steam(.7f));
     add_particles(served, kUp, twinkles(1.4f));
 
@@ -99,7 +99,7 @@ void add_serving(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
 }  // namespace
 
 void add_loaf(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
-    Object& pan = add_standing(kitchen.root, "LoafPan", {kRight * kPanX}, tray(kPan, 0x7CC8F5)).hide();
+    Object& pan = add_standing(kitchen.root, "LoafPan", {kRight * kPanX}, tray(kPan, 0xC4B0FA)).hide();
     manager.loafPan = pan;
     manager.breadInitialPos = kitchen.root.add_child("PanPlace", {kRight * kPanX});
     manager.breadBakingInitialPos = kitchen.root.add_child("OnOvenDoor", {kOnOvenDoor});

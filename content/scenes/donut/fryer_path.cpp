@@ -5,6 +5,7 @@
 #include "content/scenes/donut/stations.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/donut_bread/fryer_tools.h"
 #include "games/donut_bread/kitchen_steps.h"
 
@@ -22,14 +23,12 @@ constexpr Vec3 kDropScale{21, 2, 21};
 
 Vec3 on_tray(Vec3 quarter) { return quarter * .52f + kUp * kTray.y * .25f; }
 
-// A wire skimmer, with the middle of its net at the origin.
+// A slotted spoon, with the middle of its scoop at the origin.
 Model skimmer() {
-    const Finish wire = glossy(kSteel);
-    Model m;
-    m.add(ring(.5, .035, 24), at(0, .04, 0), wire);
-    for (float radius : {.12f, .25f, .38f}) m.add(ring(radius, .02, 18, 4), wire);
-    for (int i = 0; i < 3; i++) m.add(capsule(.018, 1, 5), at().turn(i * 60).roll(90), wire);
-    m.add(tube({{-.5, .04, 0}, {-.7, .15, .03}, {-.95, .45, .1}}, .04), wire);
+    const Finish neck = glossy(0x9D74F2);
+    Model m(lathe({{0, -.04}, {.42, -.04}, {.54, .08}, {.5, .09}, {.4, 0}, {0, 0}}, 24, 1), glossy(0xB896FF));
+    for (int i = 0; i < 12; i++) m.add(disc(.045, 8), at(sunflower(i, 12, .36, .012)), dull(0x744CCB));
+    m.add(tube({{-.5, .04, 0}, {-.7, .15, .03}, {-.95, .45, .1}}, .06), neck);
     return m.add(tube({{-.9, .39, .09}, {-1.35, .93, .22}}, .11, 10, 0), glossy(0xFF6F7D));
 }
 
@@ -108,7 +107,8 @@ void add_bubbling(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager, cons
     });
     for (Object& donut : manager.Fryer_donuts) {
         const auto is_in_oil = [&donut, &oil = fryer.oil] {
-            return !donut.require<RigidBody>().kinematic && donut.position().y < oil.position().y + .25f;
+            const auto* body = donut.get<RigidBody>();
+            return body && !body->kinematic && donut.position().y < oil.position().y + .25f;
         };
         when(donut, is_in_oil, [&splash, &sounds = kitchen.sounds] {
             splash.emit(30);
@@ -162,9 +162,13 @@ Donut_Fryer& add_basket(const DoughKitchen& kitchen, const FryerParts& fryer) {
 }  // namespace
 
 void add_fryer_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
-    manager.cam_fryerPos = add_station(kitchen, "AtFryer", {{kFryerX - 1, 1.05f, 0}, 6.1f, 38});
+    manager.cam_fryerPos = add_station(kitchen, "AtFryer", {{kFryerX - 1, 1, 0}, 5.9f, 43});
     manager.cam_fryer_DonePos = add_station(kitchen, "AtFryerPlate", {{kFryerX - 1.4f, 1.15f, 0}, 6.5f, 34});
     const FryerParts fryer = add_fryer(kitchen.root, {kFryer}, 3.4f);
+    // Shallow and pale, so that the donuts are seen to brown.
+    Material& oil = fryer.oil.set_position(fryer.oil.position() - kUp * .05f).require<MeshRenderer>().own_material();
+    oil.vertex_colors = false;
+    oil.color = rgb(0xFFEB6E, .8f);
     fryer.power.material->texture = fryer.power.on;
     add_tray_of_rings(kitchen, manager);
     add_spoon(kitchen, manager, fryer);

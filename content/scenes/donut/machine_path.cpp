@@ -59,7 +59,7 @@ void add_baking_show(const DoughKitchen& kitchen, const DonutMachineParts& machi
 }  // namespace
 
 void add_machine_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
-    manager.cam_DonutMachinePos = add_station(kitchen, "AtMachine", {{kMachineX, 1.45f, .2f}, 5.7f, 33});
+    manager.cam_DonutMachinePos = add_station(kitchen, "AtMachine", {{kMachineX, 1.2f, .1f}, 6, 33});
     manager.cam_Rotate_DonutMachine = add_station(kitchen, "AtMachineAndPlate", {{kMachineX + 1.3f, 1, 0}, 6.2f, 35});
 
     const DonutMachineParts machine = add_donut_machine(kitchen.root, {kMachine}, kRadius);

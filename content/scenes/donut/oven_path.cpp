@@ -1,6 +1,5 @@
 #include "content/props/effects.h"
 #include "content/props/kitchen/cookware.h"
-#include "content/props/kitchen/dressing.h"
 #include "content/scenes/donut/piping.h"
 #include "content/scenes/donut/stations.h"
 #include "content/scenes/dough_kitchen/baking.h"
@@ -12,7 +11,7 @@ using Manager = MANAGER_DonutMaker;
 
 constexpr Vec3 kTray{3.4f, .22f, 2.35f};
 constexpr float kTrayFloor = kTray.y * .25f;
-constexpr Vec3 kBesideOven{kCounterOvenX - 3.9f, 0, -1.2f};
+constexpr Vec3 kBesideOven{kCounterOvenX - 3.85f, 0, -.8f};
 constexpr Vec3 kBakedPlace{kPanX - 1.45f, 0, -.6f}, kPlatePlace{kPanX + 1.8f, 0, -.6f};
 constexpr float kPipedScale = Bread_OvenButton::kRawScale;
 constexpr float kRisen = (kPipedScale + Bread_OvenButton::kRise) / kPipedScale;
@@ -149,10 +148,10 @@ void add_serving(const DoughKitchen& kitchen, Manager& manager, Object& rings, c
 }  // namespace
 
 void add_oven_path(const DoughKitchen& kitchen, Manager& manager) {
-    manager.oilSprayPos = add_station(kitchen, "AtTray", {{kPanX + .1f, .65f, 0}, 4.9f, 38});
+    manager.oilSprayPos = add_station(kitchen, "AtTray", {{kPanX + .1f, .6f, 0}, 4.4f, 38});
     manager.camOvenBakingPos = add_station(kitchen, "AtOven", kOvenView);
     manager.camInOvenPos = add_station(kitchen, "InOven", {{kCounterOvenX, 1, .6f}, 2.9f, 19});
-    manager.camOvenBakedTrayPos = add_station(kitchen, "AtBakedTray", {{kPanX, .45f, -.3f}, 5.8f, 40});
+    manager.camOvenBakedTrayPos = add_station(kitchen, "AtBakedTray", {{kPanX, .4f, -.4f}, 5.7f, 40});
 
     Object& tray = add_tray(kitchen, manager);
     Object& rings = tray.add_child("Rings");

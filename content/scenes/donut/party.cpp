@@ -23,7 +23,8 @@ constexpr Vec3 kParty{90, 0, 0};
 constexpr float kFloor = -2.2f, kTableBack = 2.9f, kWall = 5.4f;
 constexpr float kPlateRadius = 1.7f;
 constexpr Vec3 kPlateAside{-2.2f, 0, 0}, kBoxAside{1.8f, 0, 0}, kBoxAtEnd{-.5f, 0, 0};
-constexpr Pose kChefPlace{{3.3f, kFloor, 4}, {0, 18, 0}};
+// On a step behind the table, so that the clapping hands show.
+constexpr Pose kChefPlace{{3.5f, -.95f, 3.6f}, {0, 18, 0}};
 constexpr Tint kWallColor = 0x7CC8F5;
 
 void add_table(Object& party) {
@@ -39,10 +40,10 @@ void add_table(Object& party) {
 
     Model treats;
     treats.stand(macaron_plate(.62f), at(-3.1f, 0, 2.1f));
-    treats.stand(sprinkle_bowl(.48f), at(4.6f, 0, 2));
+    treats.stand(sprinkle_bowl(.48f), at(4.9f, 0, 1.7f));
     treats.add(balloon_bunch(2.9f), at(-4.7f, 0, 2.1f));
     treats.stand(gift(.85f, 0xFFD957, 0x5FC6FA), at(-6.1f, 0, 1.9f).turn(-20));
-    treats.stand(gift(.8f, 0xFF9DBE, 0xFFF3A8), at(5.9f, 0, 2).turn(25));
+    treats.stand(gift(.8f, 0xFF9DBE, 0xFFF3A8), at(6.5f, 0, 2.1f).turn(25));
     treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(-2.1f, 0, 2.3f).turn(-25));
     add_model(party, "Treats", {}, treats);
 }
@@ -125,13 +126,13 @@ void add_boxing(const DoughKitchen& kitchen, Manager& manager, Object& party, co
 void add_end_show(const DoughKitchen& kitchen, Manager& manager, Object& party) {
     for (int look = 0; look < kChefLooks; look++) {
         Object& character = party.add_child("Character").hide();
-        const ChefParts chef = add_chef(character, kChefPlace, 5.4f, ChefLook(look));
+        const ChefParts chef = add_chef(character, kChefPlace, 4.1f, ChefLook(look));
         chef.object.add<PopIn>();
         when_shown(character, [&animator = chef.animator] { animator.set_trigger("Clap1"); });
         manager.chefEnable.push_back(character);
     }
     Object& celebration = party.add_child("Celebration").hide();
-    add_fireworks(celebration, {0, 2.3f, kTableBack}, 8);
+    add_fireworks(celebration, {-1, 2.1f, kWall - .7f}, 8);
     add_particles(celebration, kBoxAtEnd + kUp * .8f, twinkles(1.6f));
     manager.finalParticle = celebration;
 
@@ -150,8 +151,8 @@ void add_end_show(const DoughKitchen& kitchen, Manager& manager, Object& party) 
 }  // namespace
 
 void add_party(const DoughKitchen& kitchen, Manager& manager) {
-    manager.camDonutReadyTablePos = add_station(kitchen, "AtPlate", {kParty + Vec3(0, .3f, -.05f), 5, 40});
-    manager.cam_box_TablePos = add_station(kitchen, "AtBox", {kParty + Vec3(0, .5f, 0), 6.7f, 34});
+    manager.camDonutReadyTablePos = add_station(kitchen, "AtPlate", {kParty + Vec3(0, .3f, -.05f), 4.7f, 42});
+    manager.cam_box_TablePos = add_station(kitchen, "AtBox", {kParty + Vec3(.08f, .8f, 0), 6.7f, 34});
     manager.cam_finalPos = add_station(kitchen, "AtEnd", {kParty + Vec3(.1f, 1, 0), 5.6f, 25});
     Object& party = kitchen.root.add_child("Party", {kParty});
     add_table(party);

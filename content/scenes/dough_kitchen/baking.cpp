@@ -1,7 +1,6 @@
 #include "content/scenes/dough_kitchen/baking.h"
 
 #include "content/props/effects.h"
-#include "content/props/food/fillings.h"
 #include "content/props/kitchen/packets.h"
 #include "engine/render/light.h"
 
@@ -52,7 +51,10 @@ Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const st
 
     std::vector<Vec3> places;
     std::vector<Ref<Object>> sheens;
-    const SharedModel sheen = puddle(sheen_radius, kOil).transform(at().scale(1, .3f, 1));
+    Finish film = glossy(kOil);
+    film.material.blend = Blend::Alpha;
+    film.material.color.a = .5f;
+    const SharedModel sheen = Model(lathe({{sheen_radius, 0}, {sheen_radius * .9f, .015f}, {0, .02f}}, 20, 0), film);
     for (Vec3 spot : spots) {
         places.push_back(kRight * kPanX + spot + kCanFromSpot);
         sheens.push_back(add_model(pan, "Sheen", {.at = spot + kUp * .01f, .scale = Vec3(0)}, sheen));

@@ -1,6 +1,11 @@
 #include "content/scenes/dough_kitchen/dough_kitchen.h"
 
+#include "content/props/food/eggs.h"
+#include "content/props/food/fillings.h"
+#include "content/props/food/sweets.h"
 #include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/utensils.h"
+#include "content/props/kitchen/vessels.h"
 #include "content/sound/controllers.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/render/camera.h"
@@ -28,7 +33,21 @@ Object& add_station(const DoughKitchen& kitchen, std::string name, const View& v
 }
 
 void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant) {
-    add_model(kitchen.root, "Dressing", {{x, 0, 1.65f}}, station_dressing(clear_width, 1.3f, variant));
+    add_model(kitchen.root, "Dressing", {{x, 0, 1.55f}}, station_dressing(clear_width, 1.55f, variant));
+}
+
+void dress_foreground(const DoughKitchen& kitchen, Vec3 middle, float reach, int variant) {
+    const Place left = at(-reach, 0, 0), right = at(reach, 0, 0);
+    Model m;
+    if (variant % 2 == 0) {
+        m.stand(egg_box(.45f, 5), left.turn(-12));
+        m.stand(whisk(1.35f).transform(at().roll(-90)).ground(), right.turn(28));
+    } else {
+        m.add(powder_heap(.42f, .05f), left.move(.25f, 0, -.3f)).stand(rolling_pin(1.6f), left.turn(-30));
+        m.stand(plate(.5f, 0xFFC2D6), right);
+        for (int i = 0; i < 3; i++) m.add(cookie(.38f), right.move(polar(i * kTau / 3, .17f, .03f + i * .03f)));
+    }
+    add_model(kitchen.root, "Foreground", {middle}, m);
 }
 
 Object& add_frame(Object& parent, Vec3 fixed, Vec3 at) { return parent.add_child("Frame", {at - fixed}); }

@@ -28,7 +28,7 @@ struct View {
     Vec3 target;
     float distance, pitch;
 };
-inline constexpr View kBowlView{{0, .9f, 0}, 4.5f, 35};
+inline constexpr View kBowlView{{0, .88f, 0}, 4.1f, 34};
 
 DoughKitchen add_dough_kitchen(Object& root, DishFamily family);
 // A room of the right scale; the scene gives it its ends, windows, shelves and colours.
@@ -36,6 +36,8 @@ KitchenRoom dough_room();
 Object& add_station(const DoughKitchen& kitchen, std::string name, const View& view);
 // Props either side of the station at `x`, behind the lane along which its tools slide.
 void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant);
+// Things lying about in the near corners of the picture, that far either side of `middle`.
+void dress_foreground(const DoughKitchen& kitchen, Vec3 middle, float reach, int variant);
 
 // An empty parent under which a component's `fixed` local position lies at `at`.
 Object& add_frame(Object& parent, Vec3 fixed, Vec3 at);

@@ -14,7 +14,9 @@ Object& add_flow(Object& model, const Ingredient& ingredient) {
     if (ingredient.powder_radius == 0) {
         return add_stream(model, ingredient.spout, ingredient.landing, .065f, ingredient.color).object();
     }
-    const ParticleRecipe shower = falling_powder(ingredient.powder_radius, ingredient.landing.y, ingredient.color);
+    ParticleRecipe shower = falling_powder(ingredient.powder_radius, ingredient.landing.y, ingredient.color);
+    shower.rate = 520;
+    shower.size = {.16f, .36f};
     return add_particles(model, ingredient.spout, shower).object().hide();
 }
 
