@@ -9,7 +9,7 @@
 inline constexpr float kPanX = 26, kCounterOvenX = 39;
 // Where a pan stands.
 inline constexpr Vec3 kOnOvenDoor{kCounterOvenX, .35f, -1.6f}, kOnOvenShelf{kCounterOvenX, .62f, 1};
-inline constexpr View kOvenView{{kCounterOvenX, 1.15f, -.7f}, 6.2f, 24};
+inline constexpr StationView kOvenView{{kCounterOvenX, 1.15f, -.7f}, 6.2f, 24};
 
 // Its door is "OvenDoor" and its switch "OvenSwitch". The lamp glows and the fan turns while `is_on` holds.
 OvenParts add_counter_oven(const DoughKitchen& kitchen, Tint color, std::function<bool()> is_on);

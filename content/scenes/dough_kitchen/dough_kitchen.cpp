@@ -26,7 +26,7 @@ KitchenRoom dough_room() {
     return {.back = 2.6f, .counter_front = -3.6f, .front = -14, .floor = -4, .ceiling = 10, .scale = 2};
 }
 
-Object& add_station(const DoughKitchen& kitchen, std::string name, const View& view) {
+Object& add_station(const DoughKitchen& kitchen, std::string name, const StationView& view) {
     const Vec3 angles{view.pitch, 0, 0};
     return kitchen.rig.add_child(std::move(name),
                                  {view.target - from_euler(angles) * Vec3(0, 0, view.distance), angles});

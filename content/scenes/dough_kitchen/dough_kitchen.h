@@ -24,16 +24,16 @@ struct DoughKitchen {
     Object& camera;
 };
 
-struct View {
+struct StationView {
     Vec3 target;
     float distance, pitch;
 };
-inline constexpr View kBowlView{{0, .88f, 0}, 4.1f, 34};
+inline constexpr StationView kBowlView{{0, .88f, 0}, 4.1f, 34};
 
 DoughKitchen add_dough_kitchen(Object& root, DishFamily family);
 // A room of the right scale; the scene gives it its ends, windows, shelves and colours.
 KitchenRoom dough_room();
-Object& add_station(const DoughKitchen& kitchen, std::string name, const View& view);
+Object& add_station(const DoughKitchen& kitchen, std::string name, const StationView& view);
 // Props either side of the station at `x`, behind the lane along which its tools slide.
 void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant);
 // Things lying about in the near corners of the picture, that far either side of `middle`.

@@ -6,7 +6,7 @@
 
 inline constexpr float kMixerX = 13;
 inline constexpr Vec3 kBowlBesideMixer{kMixerX - 2.3f, 0, 0};
-inline constexpr View kMixerView{{kMixerX - .55f, 1.6f, 0}, 5.4f, 24};
+inline constexpr StationView kMixerView{{kMixerX - .55f, 1.6f, 0}, 5.4f, 24};
 
 // What one run of the mixer works on. It all turns while the motor runs, and the ingredients sink into the dough.
 struct MixingPass {
