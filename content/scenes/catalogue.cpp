@@ -1,6 +1,7 @@
 #include "content/scenes/catalogue.h"
 
 #include "content/scenes/bread/bread_scene.h"
+#include "content/scenes/burger/burger_scenes.h"
 #include "content/scenes/cake/cake_scene.h"
 #include "content/scenes/candy/candy_scene.h"
 #include "content/scenes/cupcake/cupcake_scene.h"
@@ -29,4 +30,7 @@ void add_scenes(World& world) {
     world.add_scene("PanCakeMaking", build_pancake);
     world.add_scene("SausageSandwich", build_sandwich);
     world.add_scene("OnePotWonder", build_one_pot);
+    world.add_scene("BurgerMaking", build_burger);
+    world.add_scene("BunMaking", build_bun_making);
+    world.add_scene("PattyOrSteakMaking", build_patty_making);
 }

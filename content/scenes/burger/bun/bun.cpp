@@ -1,0 +1,30 @@
+#include "content/scenes/burger/bun/bun.h"
+
+#include "content/props/kitchen/vessels.h"
+#include "content/scenes/burger/burger_scenes.h"
+#include "engine/ui/button.h"
+
+void build_bun_making(Object& root) {
+    using namespace Burger;
+    constexpr View kMixingView{on_counter(1.1f) + kUp * .062f, .36f, 27};
+    const Stage stage = add_sub_stage(root, kMixingView, kSkyKitchen);
+    dress_station(stage, 1.1f, .2f, 0);
+
+    auto& manager = root.add_child("BunMakingManager").add<BunMakingManager>();
+    manager.cameraGO = stage.camera;
+    manager.camInitial = stage.station({on_counter(1.1f) + kUp * .035f, .3f, 27});
+    manager.matCookedBun = cooked_overlay();
+
+    manager.bowl = add_standing(root, "MixingBowl", {kMixingPlace}, mixing_bowl(kBowlRadius));
+    Object& contents = manager.bowl->add_child("Mixture").add_child("Contents");
+    add_ingredients(stage, manager, contents);
+    add_eggs(stage, manager, contents);
+    Object& dough = add_blender_station(stage, manager, contents);
+    add_rise(stage, manager);
+    add_tray(stage, manager, dough);
+    add_oven_station(stage, manager);
+
+    const NextPopup popup = add_next_popup(stage, "Fresh buns!");
+    popup.next.on_click.add(manager, &BunMakingManager::NextButton);
+    manager.finalPopup = popup.object;
+}

@@ -1,0 +1,67 @@
+#include "content/props/kitchen/oven.h"
+
+#include "content/scenes/burger/bun/bun.h"
+#include "content/sound/effects.h"
+#include "engine/render/light.h"
+#include "games/burger/bun_machines.h"
+
+namespace Burger {
+
+namespace {
+
+constexpr Vec3 kOvenPlace = on_counter(1.9f, 1.09f);
+constexpr OvenDesign kOven{{.29f, .24f, .21f}, .05f, 0xFF8F85};
+constexpr float kBakingTime = 7;
+
+Burger_BakingPan& add_baking_pan(const Stage& stage, Object& tray, Burger_OvenDoor& door) {
+    auto& pan = tray.add<Burger_BakingPan>();
+    pan._boxCollider = tray.add<BoxCollider>(Vec3(.2f, .07f, .17f) / BunMakingManager::kTrayScale, kUp * .015f);
+    pan._boxCollider->disable();
+    pan._ovenDoor = door;
+    pan.trayInfrontOfOven = stage.marker(kOvenPlace + Vec3(0, .032f, -.2f));
+    pan.trayInsideOven = stage.marker(kOvenPlace + Vec3(0, kOven.shelf, -.005f));
+    pan.trayAfterBaked = stage.marker(on_counter(1.1f));
+    pan.hintUp = hint_tap(stage.ui.hints, {tray, kUp * .02f}).hidden();
+    pan.hintDown = hint_tap(stage.ui.hints, {tray, kUp * .02f}).hidden();
+    sound_while(tray, effects::tool_begin, [&tray] { return is_tweening(tray); });
+
+    Object& steam = add_particles(tray, kUp * .015f, rising_steam(.05f)).object().hide();
+    when_shown(pan.hintDown, [&steam] { steam.show(); });
+    return pan;
+}
+
+}  // namespace
+
+void add_oven_station(const Stage& stage, BunMakingManager& manager) {
+    manager.camOvenBake = stage.station({kOvenPlace + Vec3(0, .095f, -.13f), .44f, 17});
+    dress_station(stage, kOvenPlace.x, .34f, 3);
+    const OvenParts oven = add_oven(stage.root, {kOvenPlace}, kOven);
+    oven.lamp.intensity = 2.5f;
+    oven.lamp.disable();
+
+    oven.door.name = "OvenDoor";
+    oven.door.add<BoxCollider>(oven.door_size, kUp * oven.door_size.y / 2.f);
+    Object& handle = oven.door.add_child("Handle", {kUp * oven.door_size.y * .8f});
+    auto& door = oven.door.add<Burger_OvenDoor>();
+    door._manager = manager;
+    door.cameraGO = stage.camera;
+    door.camForBaking = stage.station({kOvenPlace + Vec3(0, .085f, -.03f), .3f, 10});
+    door.camAfterBaking = manager.camOvenBake;
+    door.tweenRotFan = oven.fan_spin;
+    door.ovenLight = oven.lamp;
+    door.hintDown = hint_swipe(stage.ui.hints, handle, {0, -120}).hidden();
+    door.hintUp = hint_tap(stage.ui.hints, handle).hidden();
+    door._BakingPan = add_baking_pan(stage, manager.trayGO, door);
+    manager._ovenDoor = door;
+
+    auto& button = oven.power.object.add<Burger_OvenButton>();
+    wire_switch(button, oven.power, "OvenSwitch");
+    button.hintGO = hint_tap(stage.ui.hints, oven.power.object).hidden();
+    button._OvenDoor = door;
+    door._OvenButton = button;
+
+    manager._slider = add_cooking_bar(stage, kBakingTime);
+    manager._slider->on_value_changed.add(manager, &BunMakingManager::SliderValueChange);
+}
+
+}  // namespace Burger

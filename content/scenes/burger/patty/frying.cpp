@@ -1,0 +1,117 @@
+#include "content/props/food/fillings.h"
+#include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/grill.h"
+#include "content/props/kitchen/stove.h"
+#include "content/scenes/burger/patty/patty.h"
+#include "content/sound/effects.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/ray_cast.h"
+#include "games/burger/stove.h"
+
+namespace Burger {
+
+namespace {
+
+constexpr Vec3 kStovePlace = on_counter(.28f, 1.02f);
+constexpr float kStoveWidth = .21f, kGrillWidth = .3f;
+constexpr float kPanRadius = .1f, kPattyRadius = .048f;
+constexpr Vec3 kKnobOnGrill{.092f, .052f, -.105f};
+
+// Walls round the flat of the pan, which the patty bounces off.
+void add_pan_walls(Object& pan) {
+    constexpr int kWalls = 12;
+    for (int i = 0; i < kWalls; ++i) {
+        Object& wall = pan.add_child("PanWall", {.angles = {0, i * 360.f / kWalls, 0}});
+        wall.layer = kUntouchableLayer;
+        wall.add<BoxCollider>(Vec3(.1f, .2f, .06f), Vec3(0, 0, kPanRadius * .84f + .03f));
+    }
+}
+
+void add_patty_pan(const Stage& stage, Burger_PattyManager& manager) {
+    Object& pan = add_model(stage.root, "StovePan", {kStovePlace + kUp * kStoveWidth * kStoveHeight},
+                            frying_pan(kPanRadius).transform(at().turn(-20)));
+    add_pan_walls(pan.hide());
+    manager.stoveFryingPan = pan;
+
+    // The patty floats on its fat: it slides and slows, and never falls or tips.
+    stage.root.add<PhysicsSettings>().scale = 10;
+    Object& object = pan.add_child("FryingPatty", {kUp * kPanRadius * kPanFloor});
+    object.add<SphereCollider>(kPattyRadius);
+    auto& body = object.add<RigidBody>();
+    body.uses_gravity = body.tumbles = false;
+    body.friction = 0;
+    body.bounce = .7f;
+    body.drag = .8f;
+    add_by_meat(object, manager, [&](Object& looks, Meat meat) -> Object& {
+        return add_cooking(looks, raw_patty(meat, kPattyRadius * 2), cooked_patty(meat, kPattyRadius * 2), manager.matFried);
+    });
+
+    auto& patty = object.add<Burger_Patty>();
+    patty.rb = body;
+    patty.borders = add_ring_marker(object, kUp * .006f, kPattyRadius * 1.14f).hide();
+    every_step(object, [&patty, last = Vec3(0)]() mutable {
+        if (std::exchange(last, patty._force) != patty._force) sounds().PlaySidebarSelectItemSound();
+    });
+    hint_tap(stage.ui.hints, {patty.borders, kUp * .01f}).shown_while([&patty] { return patty._force == Vec3(0); });
+    manager._burgerPatty = patty;
+}
+
+// The glow swells, and then breathes until it is stopped.
+Slider& add_coal_slider(Object& grill) {
+    Slider& slider = grill.add_child("CoalSlider").add<Slider>();
+    const auto glow = [&slider](float value) { slider.set_value(value); };
+    Clip kindle("Kindle", 1.5f), burn("Burn", 1.2f);
+    kindle.value(glow, {{0, 0}, {1.5f, 1}});
+    burn.value(glow, {{0, 1}, {.6f, .75f}, {1.2f, 1}}).looping();
+    slider.object().add<Animator>().add(std::move(kindle), "Burn").add(std::move(burn)).disable();
+    return slider;
+}
+
+Object& add_steam(const Stage& stage, const Burger_PattyManager& manager) {
+    Object& steam = stage.root.add_child("Steam", {kStovePlace + kUp * .08f}).hide();
+    add_particles(steam, kUp * .02f, rising_steam(.045f));
+    add_particles(steam, Vec3(0), sizzling_fat(.085f));
+    when_shown(steam, [&steam, &manager, &sizzle = add_sound(steam, effects::frying)] {
+        if (manager._pattyType == Meat::Steak) steam.set_position(manager.steakPan->position() + kUp * .01f);
+        play_effect(sizzle);
+    });
+    return steam;
+}
+
+}  // namespace
+
+void add_frying(const Stage& stage, Burger_PattyManager& manager) {
+    manager.fryingCamPos = stage.station({kStovePlace + Vec3(0, .075f, -.03f), .42f, 25});
+    manager.zoomFryingCamPos = stage.station({kStovePlace + Vec3(0, .078f, -.04f), .32f, 30});
+    dress_station(stage, kStovePlace.x, .34f, 2);
+
+    const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);
+    const GrillParts grill = add_grill(stage.root, {kStovePlace}, kGrillWidth, 0x5FB8F5);
+    grill.object.hide();
+    manager.steakFryingPanPos = stage.marker(kStovePlace + kUp * kGrillWidth * kGrillHeight);
+    when_shown(manager.steakPan, [&hob = stove.object, &coals = grill.object, &knob = stove.knob.object] {
+        knob.set_parent(coals.show());
+        knob.set_pose({kKnobOnGrill});
+        hob.hide();
+    });
+    add_patty_pan(stage, manager);
+
+    auto& knob = stove.knob.object.add<Burger_StoveBtn>();
+    wire_switch(knob, stove.knob, "StoveKnob");
+    knob.hintGO = hint_tap(stage.ui.hints, knob.object()).hidden();
+    knob.hintGO2 = hint_tap(stage.ui.hints, knob.object()).hidden();
+    knob.potSteamParticle = add_steam(stage, manager);
+    knob._manager = manager;
+    every_step(stove.object, [&knob, &flame = stove.flame] { flame.set_active(knob.mat->texture == knob.texButtonOn); });
+    manager._stoveBtn = knob;
+
+    manager.matCoalBurning = grill.glow;
+    manager.sliderForFry = add_cooking_bar(stage, 9.8f);
+    manager.sliderForSteak = add_cooking_bar(stage, 6.8f);
+    manager.sliderCoal = add_coal_slider(grill.object);
+    manager.sliderForFry->on_value_changed.add(manager, &Burger_PattyManager::SliderValueChange);
+    manager.sliderForSteak->on_value_changed.add(manager, &Burger_PattyManager::SteakSliderValueChange);
+    manager.sliderCoal->on_value_changed.add(manager, &Burger_PattyManager::CoalSliderValueChange);
+}
+
+}  // namespace Burger

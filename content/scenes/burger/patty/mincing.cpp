@@ -1,0 +1,150 @@
+#include "content/props/kitchen/blender.h"
+#include "content/props/kitchen/vessels.h"
+#include "content/scenes/burger/patty/patty.h"
+#include "content/sound/effects.h"
+#include "games/burger/mincer.h"
+#include "games/common/moves.h"
+
+namespace Burger {
+
+namespace {
+
+constexpr float kHeight = .17f;
+constexpr Vec3 kMincerPlace = on_counter(1, .945f);
+constexpr Vec3 kCapPlace = on_counter(.845f, .95f);
+constexpr Vec3 kPlatePlace{1.17f, Burger_MincerButton::kPlateGone.y, kMincerPlace.z};
+constexpr View kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
+constexpr float kMeatWidth = .075f;
+constexpr float kMeatMiddle = .02f;
+
+// The component leaves the cap hanging askew in the air. It moves a stand-in, and the cap goes to the counter instead.
+Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer) {
+    Object &seat = *mincer.lid.parent(), &lid = mincer.lid;
+    Object& mover = seat.add_child("MincerCap");
+    auto& cap = mover.add<Burger_MincerTop>();
+    cap.canIntract = true;
+    cap.boxCollider = mover.add<BoxCollider>(Vec3(.085f, .075f, .085f));
+
+    const Vec3 detour = kCapPlace - seat.position() - cap.kSetAside.at;
+    every_step(mover, [&, detour] {
+        const float off = mover.local_angles().z / cap.kSetAside.angles.z;
+        lid.set_local_position(mover.local_position() + detour * Vec3(std::sqrt(off), off * off * off, off));
+        cap.boxCollider->set_center(mover.to_local(lid.position() + kUp * .035f));
+    });
+    sound_while(mover, effects::tool_begin, [&mover] { return is_tweening(mover); });
+
+    const Vec3 on_top = seat.position() + kUp * .03f, aside = kCapPlace + kUp * .03f;
+    cap.capRemoveHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, aside).hidden();
+    cap.capPlaceHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, on_top).hidden();
+    return cap;
+}
+
+Burger_MeatPeice& add_meat(const Stage& stage, Burger_PattyManager& manager, const BlenderParts& mincer) {
+    Object& dish = stage.root.add_child("MeatPlate", {kPlatePlace}).hide();
+    add_standing(dish, "Model", {kUp * (kCounter - kPlatePlace.y)}, plate(.066f, 0xD6F2FF));
+    manager.plate = slides_in(dish, kOffRight);
+
+    Object& object = dish.add_child("RawMeat", {kUp * (kMeatMiddle + .005f)});
+    auto& meat = object.add<Burger_MeatPeice>();
+    meat.returningPos = object.local_position();
+    meat._manager = manager;
+    BoxCollider& grip = add_grip(object, {.08f, .065f, .08f});
+    Object& look = object.add_child("Look");
+    meat.beef = add_model(look, "BeefCut", {-kUp * kMeatMiddle}, raw_cut(Meat::Beef, kMeatWidth));
+    meat.chicken = add_model(look, "ChickenCut", {-kUp * kMeatMiddle}, raw_cut(Meat::Chicken, kMeatWidth));
+    meat.bowlMeatParent = mincer.jar.add_child("MeatSeat", {kUp * (kMeatMiddle + .01f)}).add_child("MeatHolder");
+
+    // Its way into the jar is a straight line through the glass, so its look goes over the rim.
+    every_step(object, [&object, &look, &meat, &grip] {
+        const Vec3 from_mincer = object.position() - kMincerPlace;
+        const bool on_its_way = meat.canTransfer && grip.is_enabled();
+        const float least = on_its_way ? .165f * (1 - ramp(.1f, .16f, from_mincer.x)) : 0;
+        look.set_local_position(kUp * std::max(0.f, least - from_mincer.y));
+        if (meat.isCollided && std::abs(object.local_position().x + .006f) < 1e-4f) grip.disable();
+    });
+    sound_while(object, effects::side_bar_pick, [&meat] { return meat.isCollided; });
+    sound_while(object, effects::into_bowl, [&] { return meat.isCollided && object.local_position().y < .01f && !grip.is_enabled(); });
+
+    Object& zone = mincer.object.add_child("IntoMincer", {kUp * .12f});
+    zone.tag = "MincerBowl";
+    add_zone(zone, {.11f, .6f, .3f});
+    hint_drag(stage.ui.hints, object, zone).shown_while([&meat] { return meat.canTransfer && !meat.isCollided; });
+    return meat;
+}
+
+// The mince lands on the holder's origin all at once, so the holder waits where the mince falls and then settles.
+Object& add_receiving_bowl(const Stage& stage, Burger_PattyManager& manager) {
+    constexpr Vec3 kPlace = Burger_MincerButton::kBowlPlace;
+    Object& bowl = stage.root.add_child("MinceBowl", {kPlace + kOffRight}).hide();
+    add_standing(bowl, "Model", {kUp * (kCounter - kPlace.y)}, mixing_bowl(kMinceBowlRadius, kMinceBowlColor));
+    bowl.tag = "Bowl";
+    add_zone(bowl, {.06f, .6f, .3f});
+    manager.mincedBowl = bowl;
+
+    Object& holder = bowl.add_child("Holder", {{-.0175f, .057f, .005f}});
+    when(
+        holder, [&holder] { return !holder.children().empty(); },
+        [&holder, &plop = add_sound(holder, effects::into_bowl)] {
+            glide(holder, kUp * .012f, .3f, Ease::OutQuad);
+            play_effect(plop);
+        });
+    return holder;
+}
+
+// The component tips the jar away from the viewer; its frame turns that towards the bowl on the right.
+Burger_MincerBowl& add_jar(const Stage& stage, Burger_PattyManager& manager, const BlenderParts& mincer) {
+    Object& mover = mincer.jar.parent()->add_child("JarFrame", {.angles = {0, 90, 0}}).add_child("MincerJar");
+    mincer.jar.set_local_angles({0, 180, 0}).set_parent(mover);
+    add_grip(mover, {.13f, mincer.jar_height, .13f}, kUp * mincer.jar_height / 2.f);
+
+    auto& jar = mover.add<Burger_MincerBowl>();
+    jar.mincerBowlMincedMeatParent = mover.add_child("MinceHolder", {kUp * .006f});
+    jar.bowlMeatParent = add_receiving_bowl(stage, manager);
+    sound_while(mover, effects::tool_begin, [&jar] { return jar.isCollided; });
+    hint_drag(stage.ui.hints, {mover, kUp * .035f}, {manager.mincedBowl, kUp * .05f}).shown_while([&jar] {
+        return jar.canTransfer && !jar.isCollided;
+    });
+    return jar;
+}
+
+Burger_MincerButton& add_button(const Stage& stage, Burger_PattyManager& manager, const BlenderParts& mincer) {
+    auto& button = mincer.power.object.add<Burger_MincerButton>();
+    wire_switch(button, mincer.power, "MincerSwitch");
+    button.hintGO = hint_tap(stage.ui.hints, mincer.power.object).hidden();
+    button._tweenRotOfBlades = mincer.blade_spin;
+    mincer.blade_spin.duration = .45f;
+    sound_while(mincer.object, effects::blender, [&spin = mincer.blade_spin] { return spin.is_enabled(); });
+
+    Object& blades = mincer.blade_spin.object();
+    button.mincerTopMeatParent = blades.add_child("Shrinking");
+    button.mincedMeat = blades.add_child("Mince", {.at = kUp * .006f, .scale = Vec3(0)});
+    add_minced(button.mincedMeat, manager, [](Meat meat) { return mince_heap(meat, .052f); });
+    button.plate = manager.plate;
+    button.bowl = manager.mincedBowl;
+    return button;
+}
+
+}  // namespace
+
+void add_mincing(const Stage& stage, Burger_PattyManager& manager) {
+    const BlenderParts mincer = add_mincer(stage.root, {kMincerPlace}, kHeight);
+    Burger_MincerTop& cap = add_cap(stage, mincer);
+    Burger_MincerBowl& jar = add_jar(stage, manager, mincer);
+    Burger_MeatPeice& meat = add_meat(stage, manager, mincer);
+    Burger_MincerButton& button = add_button(stage, manager, mincer);
+
+    cap._manager = manager;
+    cap._meatPiece = meat;
+    cap._mincerBowl = jar;
+    cap._mincerButton = button;
+    meat._mincerTop = jar._mincerTop = button._mincerTop = cap;
+    button.meatParent = meat.bowlMeatParent;
+    button.bowlMeatParent = jar.mincerBowlMincedMeatParent;
+
+    manager.mincer = slides_in(mincer.object.hide(), kOffLeft);
+    when_shown(mincer.object, [&camera = stage.camera, &view = stage.station(kMincingView)] {
+        glide_to_station(camera, view, .8f, Ease::InOutSine);
+    });
+}
+
+}  // namespace Burger

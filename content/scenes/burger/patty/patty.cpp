@@ -1,0 +1,94 @@
+#include "content/scenes/burger/patty/patty.h"
+
+#include "content/props/food/vegetables.h"
+#include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/vessels.h"
+#include "content/scenes/burger/burger_scenes.h"
+#include "content/sound/effects.h"
+#include "engine/ui/button.h"
+
+namespace Burger {
+
+namespace {
+
+constexpr View kChoosingView{on_counter(1.07f) + kUp * .05f, .39f, 26};
+constexpr Vec3 kServingPlace = on_counter(-.4f, 1);
+
+void add_choices(const Stage& stage, Burger_PattyManager& manager) {
+    struct Choice {
+        Meat meat;
+        const char* name;
+        Tint plate;
+    };
+    constexpr Choice kChoices[] = {
+        {Meat::Beef, "Beef", 0xD6F2FF}, {Meat::Chicken, "Chicken", 0xB8EED8}, {Meat::Steak, "Steak", 0xFFF0B8}};
+    constexpr float kSecondsEach = 1.9f;
+
+    Object& panel = stage.root.add_child("Choices");
+    for (int i = 0; i < 3; ++i) {
+        const Choice& choice = kChoices[i];
+        Model dish = plate(.066f, choice.plate).add(raw_cut(choice.meat, .088f), at(0, .004, 0));
+        Object& object = add_standing(panel, choice.name, {on_counter(1.07f + (i - 1) * .142f, .95f)}, dish);
+        add_model(object, "Sign", {{0, 0, .08f}}, meat_sign(choice.meat, .105f));
+        object.add<BoxCollider>(Vec3(.13f, .1f, .16f), Vec3(0, .05f, .015f));
+        auto& selection = object.add<Burger_PattySelection>();
+        selection._manager = manager;
+        selection.methodToCall = std::string(choice.name) + "Burger";
+        // The hand offers each in turn.
+        hint_tap(stage.ui.hints, {object, kUp * .02f}).shown_while([&manager, i] {
+            return !manager.pattySelected && static_cast<int>(game_time() / kSecondsEach) % 3 == i;
+        });
+    }
+    auto& leave = panel.add<PositionTween>();
+    leave.to = {.8f, 0, 0};
+    leave.ease = Ease::InBack;
+    leave.disable();
+    sound_while(stage.root, effects::tool_begin, [&manager] { return manager.pattySelected; });
+    manager._tweenPosPattySelection = leave;
+}
+
+Object& add_served(const Stage& stage) {
+    Model garnish = plate(.095f).add(lettuce_leaf(.135f), at(0, .003, 0));
+    for (float side : {-1, 1}) garnish.add(tomato(.026f), at(side * .062f, .008, -.032));
+    Object& dish = add_standing(stage.root, "Served", {kServingPlace}, garnish).hide();
+    add_particles(dish, kUp * .03f, rising_steam(.04f));
+    return dish;
+}
+
+void add_serving(const Stage& stage, Burger_PattyManager& manager) {
+    constexpr Vec3 kOnLeaf = kUp * .011f;
+    manager.finalPattyCamPos = stage.station({kServingPlace + kUp * .035f, .28f, 26});
+    add_model(stage.root, "Doily", {kServingPlace}, doily(.125f, 0xFF8FB2));
+    dress_station(stage, kServingPlace.x, .24f, 0);
+
+    manager.finalPlatePatty = add_served(stage);
+    add_minced(manager.finalPlatePatty, manager, [](Meat meat) { return cooked_patty(meat, .1f); })
+        .set_local_position(kOnLeaf);
+    manager.finalSteakPlate = add_served(stage);
+    add_model(manager.finalSteakPlate, "Steak", {kOnLeaf}, cooked_patty(Meat::Steak, kSteakWidth));
+}
+
+}  // namespace
+
+}  // namespace Burger
+
+void build_patty_making(Object& root) {
+    using namespace Burger;
+    const Stage stage = add_sub_stage(root, kChoosingView, kMintKitchen);
+    dress_station(stage, 1.05f, .34f, 1);
+
+    auto& manager = root.add_child("PattyManager").add<Burger_PattyManager>();
+    manager.cameraGO = stage.camera;
+    manager.matFried = cooked_overlay();
+    manager.matSteakFryig = cooked_overlay();
+    add_choices(stage, manager);
+    add_mincing(stage, manager);
+    add_patty_balls(stage, manager);
+    add_raw_steak(stage, manager);
+    add_frying(stage, manager);
+    add_serving(stage, manager);
+
+    const NextPopup popup = add_next_popup(stage, "Sizzling!");
+    popup.next.on_click.add(manager, &Burger_PattyManager::NexButton);
+    manager.finalPopup = popup.object;
+}

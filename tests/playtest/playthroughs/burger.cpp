@@ -1,0 +1,228 @@
+#include "engine/render/camera.h"
+#include "engine/engine.h"
+#include "games/common/two_press_switch.h"
+#include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/opening.h"
+
+namespace {
+
+constexpr Vec2 kUpward{0, 90}, kDownward{0, -90};
+
+Condition holds_at_least(const std::string& container, size_t count, const std::string& name) {
+    return {std::to_string(count) + " of " + name, [=] {
+                const Object* found = find_object(container);
+                const auto is_named = [&](const auto& child) { return child->name == name; };
+                return found && static_cast<size_t>(std::ranges::count_if(found->children(), is_named)) >= count;
+            }};
+}
+
+// A picture of what follows a gesture. The impatient player never waits for one.
+void watch(Player& player, float after, const std::string& what) {
+    if (player.is_impatient()) return;
+    player.wait(after);
+    player.look(what);
+}
+
+void expect_once(Player& player, std::initializer_list<const char*> messages) {
+    for (const char* message : messages) player.expect_times("message", message, 1);
+}
+
+void fill_the_bowl(Player& player) {
+    int liquids = 0, powders = 0;
+    const auto pour = [&](const std::string& tool, bool is_liquid) {
+        player.drag(tool, "Bowl", player.traced("sound", is_liquid ? "liquid-pour" : "sugar-pour", is_liquid ? ++liquids : ++powders));
+        watch(player, 2.5f, tool + " pours");
+    };
+    pour("Water", true);
+    pour("Yeast", false);
+    pour("Milk", true);
+    pour("Oil", true);
+    int cracked = 0;
+    for (const char* egg : {"FirstEgg", "SecondEgg"}) {
+        player.drag(egg, "Bowl", player.traced("log", "Drag", ++cracked));
+        player.tap(egg, player.traced("log", "mouseDown", cracked));
+        watch(player, 1, "egg drops");
+    }
+    pour("Sugar", false);
+    pour("Flour", false);
+    pour("Salt", false);
+}
+
+void mix_the_dough(Player& player) {
+    player.swipe("BlenderHead", kUpward, player.traced("log", "HookedUp"));
+    player.swipe("BlenderHead", kDownward, player.traced("log", "HookedDown"));
+    player.tap("BlenderSwitch", player.traced("log", "down"));
+    watch(player, 2, "mixing");
+    player.tap("BlenderSwitch", player.traced("log", "down", 2));
+    player.swipe("BlenderHead", kUpward, player.traced("log", "HookedUp", 2));
+    player.swipe("BlenderHead", kDownward, player.heard("BowlDoughMade"));
+    watch(player, 8.5f, "rising");
+}
+
+void shape_the_buns(Player& player) {
+    player.wait_until(appeared("Tray"));
+    // A ball stops at the first free spot on its way, so the far ones may need a second trip.
+    for (int trip = 0; trip < 12 && !player.heard("SmallDoughTransferedE").holds(); ++trip) {
+        player.drag("MixingBowl", Target("Spot" + std::to_string(3 - trip % 4)).offset(kUp * .025f));
+    }
+    player.wait_until(appeared("OilSpray"));
+    const int puffs = player.device().times_traced("sound", "sugar-pour");
+    for (int ball = 0; ball < 4; ++ball) {
+        player.drag("OilSpray", Target("Spot" + std::to_string(ball)).offset(kUp * .02f),
+                    player.traced("sound", "sugar-pour", puffs + 3 * ball + 1));
+        watch(player, .25f, "spraying");
+    }
+}
+
+void bake_the_buns(Player& player) {
+    const auto door_swung = [&](int times) { return player.traced("sound", "oven-door", times); };
+    const auto tray_within = [](float from, float to) {
+        return Condition{"the tray to slide", [=] { return glm::clamp(find_object("Tray")->position().z, from, to) == find_object("Tray")->position().z; }};
+    };
+    player.swipe("OvenDoor", kDownward, door_swung(1));
+    player.tap("Tray", tray_within(1, 2) || door_swung(2));
+    player.tap("OvenDoor", door_swung(2));
+    player.tap("OvenSwitch", player.traced("sound", "baking"));
+    watch(player, 7.5f, "baking");
+    player.wait_until(player.traced("sound", "oven-ding"));
+    const Condition cooled{"the oven to be off", [] { return find_object("OvenSwitch")->require<TwoPressSwitch>().mat->texture == find_object("OvenSwitch")->require<TwoPressSwitch>().texButtonOff; }};
+    player.tap("OvenSwitch", cooled);
+    player.swipe("OvenDoor", kDownward, door_swung(3));
+    player.tap("Tray", tray_within(0, 1));
+}
+
+void make_buns(Player& player) {
+    watch(player, 3, "story");
+    player.tap("BunItems", player.heard("SwitchToBunMakerE"));
+    fill_the_bowl(player);
+    mix_the_dough(player);
+    shape_the_buns(player);
+    bake_the_buns(player);
+    player.tap("Next", player.traced("sound", "well-done-tap"));
+    player.wait_until(player.heard("BunMade"));
+    watch(player, 1.5f, "bun on the table");
+    expect_once(player, {"GameStart", "SwitchToBunMakerE", "MilkTransfered", "OilTransfered", "NextEgg", "EggTransfered",
+                         "BowlDoughMade", "SmallDoughTransferedE", "OilSprayedE", "BunMadeE", "BunMade"});
+    player.expect_times("sound", "oven-door", 3);
+}
+
+void mince(Player& player) {
+    const auto cap_is = [](bool off) {
+        return Condition{"the cap to move", [=] {
+                             const Object* cap = find_object("MincerCap");
+                             return cap && (cap->local_angles().z > 32) == off;
+                         }};
+    };
+    const auto mincing = [&] { return player.traced("sound", "blender"); };
+    const Condition meat_is_in = !shown("MeatPlate/RawMeat");
+    player.swipe("MincerCap", kUpward, cap_is(true));
+    player.drag("RawMeat", "IntoMincer", meat_is_in);
+    player.swipe("MincerCap", kUpward, cap_is(false));
+    player.tap("MincerSwitch", mincing());
+    watch(player, 3.5f, "mincing");
+    player.tap("MincerSwitch", appeared("MinceBowl"));
+    player.swipe("MincerCap", kUpward, cap_is(true));
+    player.drag("MincerJar", "MinceBowl", !touchable("MincerJar"));
+    watch(player, .3f, "mince tips out");
+    player.swipe("MincerCap", kUpward, player.heard("MeatMincedE"));
+    player.drag("PattyBowl", "PanSpot0", shown("PanSpot0/Meat") || shown("PanSpot1/Meat"));
+    player.drag_along("PattyBowl", {"PanSpot0", "PanSpot1"}, player.heard("SmallPattyTransferedE"));
+    expect_once(player, {"MeatMincedE", "SmallPattyTransferedE"});
+}
+
+void fry(Player& player, bool is_steak) {
+    player.tap("StoveKnob", player.traced("sound", "stove"));
+    if (!is_steak) player.tap("FryingPatty", player.traced("log", "Patty nudged"));
+    watch(player, 7, "frying");
+    const char* report = is_steak ? "SteakFriedE" : "PattyFriedE";
+    player.tap("StoveKnob", player.heard(report));
+    player.tap("Next", player.traced("sound", "well-done-tap", 2));
+    player.wait_until(player.heard("PattyMade"));
+    expect_once(player, {report, "PattyMade"});
+}
+
+void paint_sauce(Player& player, int sauce, float sideways) {
+    std::vector<Target> zigzag;
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        const float along = stroke * .014f - .035f, across = stroke % 2 ? .04f : -.04f;
+        zigzag.push_back(Target("Burger/Sauce").offset(glm::mix(Vec3(across, .005f, along), Vec3(along, .005f, across), sideways)));
+    }
+    const std::string number = std::to_string(sauce);
+    player.drag_along("Sauce" + number, zigzag, holds_at_least("Stamps", 150, "Stamp" + number), 350);
+}
+
+void lay(Player& player, int topping, Vec2 place = {}) {
+    const std::string kind = topping < 2 ? "Layer" : "Slice";
+    const size_t laid = std::ranges::count_if(find_object("Stack")->children(), [&](const auto& piece) { return piece->name == kind; });
+    player.drag("Topping" + std::to_string(topping), Target("Stack").offset({place.x, .005f, place.y}),
+                holds_at_least("Stack", laid + 1, kind) || appeared("ClosingPlate"));
+}
+
+void assemble(Player& player, bool changes_mind) {
+    player.drag("BunTop", "BunTopPlate", shown("BunTopPlate/BunTop") || player.heard("BunTopTransfered"));
+    paint_sauce(player, 0, 0);
+    paint_sauce(player, 1, 1);
+    if (!changes_mind) player.drag("Sauce3", "Burger/Sauce", shown("LettuceBase"));
+    player.tap("SauceDone", gone("StampPlane"));
+    player.drag("Patty", "PattyPlace", shown("PattyPlace/Patty"));
+    player.wait_until(shown("Back"));
+    if (changes_mind) {
+        lay(player, 0);
+        player.tap("Back", gone("Back"));
+        paint_sauce(player, 2, 0);
+        player.tap("SauceDone", gone("StampPlane"));
+        player.wait_until(shown("Back"));
+        player.expect(!holds_at_least("Stack", 1, "Layer") && shown("Patty"));
+    }
+    lay(player, 0);
+    for (Vec2 place : {Vec2(-.03f, -.02f), Vec2(.03f, -.02f), Vec2(0, .05f)}) lay(player, 2, place);
+    lay(player, 1);
+    lay(player, 4, {-.03f, -.02f});
+    lay(player, 3, {.03f, -.02f});
+    while (!appeared("ClosingPlate").holds()) lay(player, 0);
+    player.drag("ClosingTop", "Stack", player.heard("BunTopTransferAfterPattyE"));
+}
+
+void admire(Player& player) {
+    player.wait_until(shown("Done"));
+    player.wait(1.5f);
+    player.look("finished burger");
+    const auto tilt = [] { return main_camera().object().angles().x; };
+    player.swipe(Target::at({.3f, .3f}), {0, 30}, {"a higher view", [=, first = tilt()] { return std::abs(tilt() - first) > 3; }});
+    player.tap("Done", shown("DonePopup"));
+    player.wait(2);
+    player.look("popup");
+    expect_once(player, {"BunTopTransfered", "PattyTransferedE", "BunTopTransferAfterPattyE"});
+    player.expect_times("analytics", "LevelProgression Completed Level9", 1);
+    player.tap("Home", at_hub());
+}
+
+void play_burger(Player& player, const std::string& meat) {
+    open_level(player, 9);
+    player.expects_hints = true;
+    make_buns(player);
+
+    player.wait_until(shown("Choices"));
+    player.expect(gone("BunMakingManager"));
+    // A child who pokes about first has chosen by then, and the dish goes on with that.
+    player.tap(meat, player.heard("BeefBurger") || player.heard("ChickenBurger") || player.heard("SteakBurger"));
+    player.wait_until(gone("Choices"));
+    const bool is_steak = shown("SteakPan").holds();
+    if (is_steak) {
+        player.drag("RawSteak", "SteakSeat", shown("SteakSeat/RawSteak"));
+    } else {
+        mince(player);
+    }
+    fry(player, is_steak);
+    watch(player, 3, "patty on the table");
+    if (!player.is_impatient()) player.expect(shown(meat + "Patty"));
+
+    assemble(player, meat == "Chicken");
+    admire(player);
+}
+
+const Playthrough kBeef("burger-beef", [](Player& player) { play_burger(player, "Beef"); });
+const Playthrough kChicken("burger-chicken", [](Player& player) { play_burger(player, "Chicken"); });
+const Playthrough kSteak("burger-steak", [](Player& player) { play_burger(player, "Steak"); });
+
+}  // namespace
