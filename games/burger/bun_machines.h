@@ -50,6 +50,7 @@ public:
 
 private:
     Places places() const override {
-        return {trayInfrontOfOven->local_position(), trayInsideOven->local_position(), trayAfterBaked->local_position()};
+        return {trayInfrontOfOven->local_position(), trayInsideOven->local_position(),
+                trayAfterBaked->local_position()};
     }
 };

@@ -33,8 +33,8 @@ Model grilled_steak() {
     Model m = steak(0xA8532E, 0xD98E48);
     for (float turn : {35.f, -40.f}) {
         for (float z : {-.19f, 0.f, .19f}) {
-            m.add(capsule(.022, z == 0 ? .72 : .56, 6), at(0, .165, 0).turn(turn).move(0, 0, z).scale(1, .15, 1).roll(90),
-                  0x66291A);
+            m.add(capsule(.022, z == 0 ? .72 : .56, 6),
+                  at(0, .165, 0).turn(turn).move(0, 0, z).scale(1, .15, 1).roll(90), 0x66291A);
         }
     }
     return m;

@@ -20,6 +20,7 @@ Model meat_sign(Meat meat, float height);
 // A child that shows the model for beef or for chicken, whichever has been chosen when it appears.
 Object& add_minced(Object& parent, const Burger_PattyManager& manager, const std::function<Model(Meat)>& model);
 // The same for looks that are more than a model.
-Object& add_by_meat(Object& parent, const Burger_PattyManager& manager, const std::function<Object&(Object&, Meat)>& add);
+Object& add_by_meat(Object& parent, const Burger_PattyManager& manager,
+                    const std::function<Object&(Object&, Meat)>& add);
 
 }  // namespace Burger

@@ -52,11 +52,11 @@ Stage add_stage(Object& root, const Interface& ui, const View& view, const Kitch
                             .counter_front = .68f,
                             .front = -.2f,
                             .floor = -.75f,
-                            .counter_top = counter_top,
+                            .counter_top = counter_top - kMatThickness,
                             .ceiling = .5f,
                             .scale = .17f,
-                            .windows = {-.4f, .08f, .86f, 2.22f},
-                            .shelves = {-.72f, .55f, 1.3f, 1.58f},
+                            .windows = {-.62f, .1f, .9f, 2.22f},
+                            .shelves = {-.22f, .58f, 1.28f, 1.58f},
                             .theme = theme});
     Object& camera = add_camera(root, view);
     return {root, ui, camera, add_stars(root, camera)};
@@ -69,7 +69,7 @@ Stage add_sub_stage(Object& root, const View& view, const KitchenTheme& theme) {
 }
 
 void dress_station(const Stage& stage, float x, float clear_width, int variant) {
-    add_model(stage.root, "Dressing", {on_counter(x, 1.125f)}, station_dressing(clear_width, .105f, variant));
+    add_model(stage.root, "Dressing", {on_counter(x, 1.125f)}, station_dressing(clear_width, .12f, variant));
 }
 
 NextPopup add_next_popup(const Stage& stage, std::string cheer) {
@@ -113,7 +113,8 @@ void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name
 
 Object& slides_in(Object& object, Vec3 from, float seconds) {
     when_shown(object, [&object, from, seconds, place = object.local_position(), arrived = false]() mutable {
-        if (!std::exchange(arrived, true)) glide(object.set_local_position(place + from), place, seconds, Ease::OutCubic);
+        if (!std::exchange(arrived, true))
+            glide(object.set_local_position(place + from), place, seconds, Ease::OutCubic);
     });
     return object;
 }

@@ -22,6 +22,7 @@ namespace Burger {
 // The worktop of the bun and patty scenes, and the line along which their tools slide.
 inline constexpr float kCounter = -.33f, kLane = .9713f;
 constexpr Vec3 on_counter(float x, float z = kLane) { return {x, kCounter, z}; }
+inline constexpr float kMatThickness = .0019f;  // the wood lies this much lower, so that things stand on the mats
 
 struct View {
     Vec3 target;

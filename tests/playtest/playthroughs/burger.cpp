@@ -1,5 +1,5 @@
-#include "engine/render/camera.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "games/common/two_press_switch.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
@@ -30,7 +30,9 @@ void expect_once(Player& player, std::initializer_list<const char*> messages) {
 void fill_the_bowl(Player& player) {
     int liquids = 0, powders = 0;
     const auto pour = [&](const std::string& tool, bool is_liquid) {
-        player.drag(tool, "Bowl", player.traced("sound", is_liquid ? "liquid-pour" : "sugar-pour", is_liquid ? ++liquids : ++powders));
+        player.drag(
+            tool, "Bowl",
+            player.traced("sound", is_liquid ? "liquid-pour" : "sugar-pour", is_liquid ? ++liquids : ++powders));
         watch(player, 2.5f, tool + " pours");
     };
     pour("Water", true);
@@ -60,7 +62,7 @@ void mix_the_dough(Player& player) {
 }
 
 void shape_the_buns(Player& player) {
-    player.wait_until(appeared("Tray"));
+    player.wait_until(appeared("BakingTray"));
     // A ball stops at the first free spot on its way, so the far ones may need a second trip.
     for (int trip = 0; trip < 12 && !player.heard("SmallDoughTransferedE").holds(); ++trip) {
         player.drag("MixingBowl", Target("Spot" + std::to_string(3 - trip % 4)).offset(kUp * .025f));
@@ -77,18 +79,24 @@ void shape_the_buns(Player& player) {
 void bake_the_buns(Player& player) {
     const auto door_swung = [&](int times) { return player.traced("sound", "oven-door", times); };
     const auto tray_within = [](float from, float to) {
-        return Condition{"the tray to slide", [=] { return glm::clamp(find_object("Tray")->position().z, from, to) == find_object("Tray")->position().z; }};
+        return Condition{"the tray to slide", [=] {
+                             return glm::clamp(find_object("BakingTray")->position().z, from, to) ==
+                                    find_object("BakingTray")->position().z;
+                         }};
     };
     player.swipe("OvenDoor", kDownward, door_swung(1));
-    player.tap("Tray", tray_within(1, 2) || door_swung(2));
+    player.tap("BakingTray", tray_within(1, 2) || door_swung(2));
     player.tap("OvenDoor", door_swung(2));
     player.tap("OvenSwitch", player.traced("sound", "baking"));
     watch(player, 7.5f, "baking");
     player.wait_until(player.traced("sound", "oven-ding"));
-    const Condition cooled{"the oven to be off", [] { return find_object("OvenSwitch")->require<TwoPressSwitch>().mat->texture == find_object("OvenSwitch")->require<TwoPressSwitch>().texButtonOff; }};
+    const Condition cooled{"the oven to be off", [] {
+                               return find_object("OvenSwitch")->require<TwoPressSwitch>().mat->texture ==
+                                      find_object("OvenSwitch")->require<TwoPressSwitch>().texButtonOff;
+                           }};
     player.tap("OvenSwitch", cooled);
     player.swipe("OvenDoor", kDownward, door_swung(3));
-    player.tap("Tray", tray_within(0, 1));
+    player.tap("BakingTray", tray_within(0, 1));
 }
 
 void make_buns(Player& player) {
@@ -101,8 +109,9 @@ void make_buns(Player& player) {
     player.tap("Next", player.traced("sound", "well-done-tap"));
     player.wait_until(player.heard("BunMade"));
     watch(player, 1.5f, "bun on the table");
-    expect_once(player, {"GameStart", "SwitchToBunMakerE", "MilkTransfered", "OilTransfered", "NextEgg", "EggTransfered",
-                         "BowlDoughMade", "SmallDoughTransferedE", "OilSprayedE", "BunMadeE", "BunMade"});
+    expect_once(player,
+                {"GameStart", "SwitchToBunMakerE", "MilkTransfered", "OilTransfered", "NextEgg", "EggTransfered",
+                 "BowlDoughMade", "SmallDoughTransferedE", "OilSprayedE", "BunMadeE", "BunMade"});
     player.expect_times("sound", "oven-door", 3);
 }
 
@@ -145,7 +154,8 @@ void paint_sauce(Player& player, int sauce, float sideways) {
     std::vector<Target> zigzag;
     for (int stroke = 0; stroke < 6; ++stroke) {
         const float along = stroke * .014f - .035f, across = stroke % 2 ? .04f : -.04f;
-        zigzag.push_back(Target("Burger/Sauce").offset(glm::mix(Vec3(across, .005f, along), Vec3(along, .005f, across), sideways)));
+        zigzag.push_back(
+            Target("Burger/Sauce").offset(glm::mix(Vec3(across, .005f, along), Vec3(along, .005f, across), sideways)));
     }
     const std::string number = std::to_string(sauce);
     player.drag_along("Sauce" + number, zigzag, holds_at_least("Stamps", 150, "Stamp" + number), 350);
@@ -153,7 +163,8 @@ void paint_sauce(Player& player, int sauce, float sideways) {
 
 void lay(Player& player, int topping, Vec2 place = {}) {
     const std::string kind = topping < 2 ? "Layer" : "Slice";
-    const size_t laid = std::ranges::count_if(find_object("Stack")->children(), [&](const auto& piece) { return piece->name == kind; });
+    const size_t laid =
+        std::ranges::count_if(find_object("Stack")->children(), [&](const auto& piece) { return piece->name == kind; });
     player.drag("Topping" + std::to_string(topping), Target("Stack").offset({place.x, .005f, place.y}),
                 holds_at_least("Stack", laid + 1, kind) || appeared("ClosingPlate"));
 }
@@ -188,7 +199,8 @@ void admire(Player& player) {
     player.wait(1.5f);
     player.look("finished burger");
     const auto tilt = [] { return main_camera().object().angles().x; };
-    player.swipe(Target::at({.3f, .3f}), {0, 30}, {"a higher view", [=, first = tilt()] { return std::abs(tilt() - first) > 3; }});
+    player.swipe(Target::at({.3f, .3f}), {0, 30},
+                 {"a higher view", [=, first = tilt()] { return std::abs(tilt() - first) > 3; }});
     player.tap("Done", shown("DonePopup"));
     player.wait(2);
     player.look("popup");

@@ -1,14 +1,16 @@
 #include "content/scenes/burger/bun/bun.h"
 
+#include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/scenes/burger/burger_scenes.h"
 #include "engine/ui/button.h"
 
 void build_bun_making(Object& root) {
     using namespace Burger;
-    constexpr View kMixingView{on_counter(1.1f) + kUp * .062f, .36f, 27};
+    constexpr View kMixingView{on_counter(1.1f) + kUp * .068f, .315f, 26};
     const Stage stage = add_sub_stage(root, kMixingView, kSkyKitchen);
-    dress_station(stage, 1.1f, .2f, 0);
+    dress_station(stage, 1.1f, .33f, 0);
+    add_model(root, "Mat", {on_counter(1.09f, .965f) - kUp * kMatThickness}, place_mat({.54f, .23f}, 0x7FDDD0));
 
     auto& manager = root.add_child("BunMakingManager").add<BunMakingManager>();
     manager.cameraGO = stage.camera;

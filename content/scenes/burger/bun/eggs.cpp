@@ -41,13 +41,17 @@ Burger_Egg& add_egg(const Stage& stage, Object& eggs, std::string name, float x,
     const Staged inside = stage_move(cracked, "Inside", Burger_Egg::kEggInBowl, -kUp * .008f, fall);
     egg.egg = inside.mover;
     egg.wholeEgg = add_model(inside.model, "Yolk", {.scale = Vec3(.35f)}, cracked_egg(.052f));
-    opening.scale(egg.wholeEgg, {{.8f, Vec3(.35f)}, {1.3f, {.55f, 1.8f, .55f}}, {1.7f, {.6f, 1.6f, .6f}}, {kOpeningTime, Vec3(1)}});
+    opening.scale(egg.wholeEgg,
+                  {{.8f, Vec3(.35f)}, {1.3f, {.55f, 1.8f, .55f}}, {1.7f, {.6f, 1.6f, .6f}}, {kOpeningTime, Vec3(1)}});
     opening.call(0, [] { sounds().PlayEggBreakSound(); });
     egg._animation = object.add<ClipPlayer>().add(std::move(opening));
 
     sound_while(object, effects::tool_begin, [&egg] { return egg.pickEgg; });
     when(
-        object, [&egg] { return egg.pickEgg; }, [&whole] { turn(whole, {0, 0, 90}, .6f); });
+        object, [&egg] { return egg.pickEgg; },
+        [&whole] {
+            turn(whole, {0, 0, 90}, .6f);
+        });
     when(
         object, [&egg] { return egg.eggShellLeft->local_position() != Vec3(0) || egg.tapEgg; },
         [&whole, &cracked] {

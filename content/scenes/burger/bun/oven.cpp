@@ -33,7 +33,7 @@ Burger_BakingPan& add_baking_pan(const Stage& stage, Object& tray, Burger_OvenDo
 }  // namespace
 
 void add_oven_station(const Stage& stage, BunMakingManager& manager) {
-    manager.camOvenBake = stage.station({kOvenPlace + Vec3(0, .095f, -.13f), .44f, 17});
+    manager.camOvenBake = stage.station({kOvenPlace + Vec3(0, .11f, -.13f), .39f, 17});
     dress_station(stage, kOvenPlace.x, .34f, 3);
     const OvenParts oven = add_oven(stage.root, {kOvenPlace}, kOven);
     oven.lamp.intensity = 2.5f;

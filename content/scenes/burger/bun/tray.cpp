@@ -114,7 +114,7 @@ void add_tray(const Stage& stage, BunMakingManager& manager, Object& dough) {
     manager.camDoughToTray = stage.station({on_counter(1.03f) + kUp * .035f, .38f, 38});
     manager.camOilSpray = stage.station({on_counter(1.16f) + kUp * .05f, .35f, 32});
 
-    Object& sheet = stage.root.add_child("Tray", {.at = kTrayPlace, .scale = Vec3(manager.kTrayScale)}).hide();
+    Object& sheet = stage.root.add_child("BakingTray", {.at = kTrayPlace, .scale = Vec3(manager.kTrayScale)}).hide();
     add_standing(sheet, "Model", {.scale = Vec3(kToTray)}, tray(kTraySize, 0x8FC4F5));
     manager.trayGO = sheet;
 

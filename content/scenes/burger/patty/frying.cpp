@@ -43,7 +43,8 @@ void add_patty_pan(const Stage& stage, Burger_PattyManager& manager) {
     body.bounce = .7f;
     body.drag = .8f;
     add_by_meat(object, manager, [&](Object& looks, Meat meat) -> Object& {
-        return add_cooking(looks, raw_patty(meat, kPattyRadius * 2), cooked_patty(meat, kPattyRadius * 2), manager.matFried);
+        return add_cooking(looks, raw_patty(meat, kPattyRadius * 2), cooked_patty(meat, kPattyRadius * 2),
+                           manager.matFried);
     });
 
     auto& patty = object.add<Burger_Patty>();
@@ -102,7 +103,8 @@ void add_frying(const Stage& stage, Burger_PattyManager& manager) {
     knob.hintGO2 = hint_tap(stage.ui.hints, knob.object()).hidden();
     knob.potSteamParticle = add_steam(stage, manager);
     knob._manager = manager;
-    every_step(stove.object, [&knob, &flame = stove.flame] { flame.set_active(knob.mat->texture == knob.texButtonOn); });
+    every_step(stove.object,
+               [&knob, &flame = stove.flame] { flame.set_active(knob.mat->texture == knob.texButtonOn); });
     manager._stoveBtn = knob;
 
     manager.matCoalBurning = grill.glow;

@@ -56,7 +56,8 @@ void add_spot(Burger_PattyManager& manager, BallBowl& bowl, Object& heap, int in
 }  // namespace
 
 void add_patty_balls(const Stage& stage, Burger_PattyManager& manager) {
-    Object& object = add_standing(stage.root, "PattyBowl", {kSourcePlace}, mixing_bowl(kMinceBowlRadius, kMinceBowlColor));
+    Object& object =
+        add_standing(stage.root, "PattyBowl", {kSourcePlace}, mixing_bowl(kMinceBowlRadius, kMinceBowlColor));
     object.hide().add<BoxCollider>(Vec3(.13f, .07f, .13f), kUp * .035f);
     Object& heap = add_minced(object, manager, [](Meat meat) { return mince_heap(meat, .054f); });
     heap.set_local_position(kUp * .024f);
@@ -89,7 +90,8 @@ void add_raw_steak(const Stage& stage, Burger_PattyManager& manager) {
     add_zone(seat, {.04f, .3f, .3f});
 
     Object& object = dish.add_child("RawSteak", {kUp * (.004f + kMiddle)}).hide();
-    add_cooking(object, raw_patty(Meat::Steak, kSteakWidth), cooked_patty(Meat::Steak, kSteakWidth), manager.matSteakFryig)
+    add_cooking(object, raw_patty(Meat::Steak, kSteakWidth), cooked_patty(Meat::Steak, kSteakWidth),
+                manager.matSteakFryig)
         .set_local_position(-kUp * kMiddle);
     add_grip(object, {kSteakWidth, .04f, .09f});
     auto& steak = object.add<Burger_SteakPeice>();

@@ -63,7 +63,8 @@ Burger_MeatPeice& add_meat(const Stage& stage, Burger_PattyManager& manager, con
         if (meat.isCollided && std::abs(object.local_position().x + .006f) < 1e-4f) grip.disable();
     });
     sound_while(object, effects::side_bar_pick, [&meat] { return meat.isCollided; });
-    sound_while(object, effects::into_bowl, [&] { return meat.isCollided && object.local_position().y < .01f && !grip.is_enabled(); });
+    sound_while(object, effects::into_bowl,
+                [&] { return meat.isCollided && object.local_position().y < .01f && !grip.is_enabled(); });
 
     Object& zone = mincer.object.add_child("IntoMincer", {kUp * .12f});
     zone.tag = "MincerBowl";

@@ -62,8 +62,9 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
     dress_station(stage, kServingPlace.x, .24f, 0);
 
     manager.finalPlatePatty = add_served(stage);
-    add_minced(manager.finalPlatePatty, manager, [](Meat meat) { return cooked_patty(meat, .1f); })
-        .set_local_position(kOnLeaf);
+    add_minced(manager.finalPlatePatty, manager, [](Meat meat) {
+        return cooked_patty(meat, .1f);
+    }).set_local_position(kOnLeaf);
     manager.finalSteakPlate = add_served(stage);
     add_model(manager.finalSteakPlate, "Steak", {kOnLeaf}, cooked_patty(Meat::Steak, kSteakWidth));
 }
@@ -76,6 +77,7 @@ void build_patty_making(Object& root) {
     using namespace Burger;
     const Stage stage = add_sub_stage(root, kChoosingView, kMintKitchen);
     dress_station(stage, 1.05f, .34f, 1);
+    add_model(root, "Mat", {on_counter(1.05f, .96f) - kUp * kMatThickness}, place_mat({.58f, .23f}, 0xFF8FB2));
 
     auto& manager = root.add_child("PattyManager").add<Burger_PattyManager>();
     manager.cameraGO = stage.camera;

@@ -84,10 +84,12 @@ void add_finale(const Stage& stage, Manager& manager) {
     const DonePopup popup = add_done_popup(stage.ui.canvas);
     // A second tap on Done, in the same corner, must not leave before the show is seen.
     popup.home.interactable = false;
-    when_shown(popup.object, [&home = popup.home] { home.call_later("Wake", 1, [&home] { home.interactable = true; }); });
+    when_shown(popup.object,
+               [&home = popup.home] { home.call_later("Wake", 1, [&home] { home.interactable = true; }); });
     popup.home.on_click.add(manager, &Manager::HomeButton);
     hint_tap(stage.ui.hints, popup.home.object());
-    Object& presenter = slides_in(add_anchor(popup.object, Anchor::kBottomLeft, {130, 150}).add_child("Presenter"), {-400, 0, 0});
+    Object& presenter =
+        slides_in(add_anchor(popup.object, Anchor::kBottomLeft, {130, 150}).add_child("Presenter"), {-400, 0, 0});
     sway(add_image(presenter, "Picture", chef_picture(ChefLook::Mina), {}, Vec2(330)).object(),
          {.travel = {0, 7}, .degrees = 3, .period = .8f});
     manager.finalPopup = popup.object;

@@ -31,8 +31,8 @@ Object& add_top_plate(const Stage& stage, std::string name) {
 void add_bun(const Stage& stage, Manager& manager) {
     Object& burger = add_standing(stage.root, "Burger", {on_table(1.045f)}, plate(kPlateRadius)).hide();
     const Model heel = bun_bottom(kBunWidth);
-    add_model(burger, "Heel", {.at = kUp * kOnPlate, .scale = {1.04f, (kOnBun - kOnPlate) / heel.extent().high.y, 1.04f}},
-              heel);
+    add_model(burger, "Heel",
+              {.at = kUp * kOnPlate, .scale = {1.04f, (kOnBun - kOnPlate) / heel.extent().high.y, 1.04f}}, heel);
     auto& twirl = burger.add<RotationTween>();
     twirl.to = {0, 360, 0};
     twirl.ease = Ease::InOutSine;

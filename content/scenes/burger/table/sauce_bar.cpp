@@ -22,7 +22,8 @@ struct Sauce {
     Tint color;
     Emblem emblem;
 };
-constexpr std::array<Sauce, 3> kSauces{{{kKetchup, Emblem::Tomato}, {kMustard, Emblem::Star}, {0x8FD95A, Emblem::Leaf}}};
+constexpr std::array<Sauce, 3> kSauces{
+    {{kKetchup, Emblem::Tomato}, {kMustard, Emblem::Star}, {0x8FD95A, Emblem::Leaf}}};
 
 // Far below the room, at the depth where the cursor is always put. The plane is one unit wide.
 constexpr Vec3 kStampPlane{0, -60, 5};
@@ -130,7 +131,9 @@ void add_confirm_button(const Stage& stage, Manager& manager, const SideBar& bar
     confirm.on_click.add(manager, &Manager::MaskingDone);
 
     const auto is_waiting = [&manager, &tray = bar.object] { return manager.plane->is_active() && is_in_place(tray); };
-    const auto has_tried = [&] { return stamps.children().size() >= kStampsOfAGoodTry || manager.lettuceGO->is_shown(); };
+    const auto has_tried = [&] {
+        return stamps.children().size() >= kStampsOfAGoodTry || manager.lettuceGO->is_shown();
+    };
     hint_drag(stage.ui.hints, bar.items.at(0).object, {manager.bunMade, kUp * kOnBun}).shown_while([=] {
         return is_waiting() && !has_tried();
     });
@@ -162,7 +165,8 @@ void add_sauce_bar(const Stage& stage, Manager& manager) {
     constexpr float kBottleHeight = .075f;
     for (size_t i = 0; i < kSauces.size(); ++i) {
         auto& item = add_item<SidebarMaskingItem>(bar.items.at(i));
-        const Model nozzle_down = Model().add(sauce_bottle(i, kBottleHeight), at().roll(150).move(-kUp * kBottleHeight));
+        const Model nozzle_down =
+            Model().add(sauce_bottle(i, kBottleHeight), at().roll(150).move(-kUp * kBottleHeight));
         item.bottleToEnabled = add_follower(stage, {kUp * .003f}, nozzle_down);
         item._maskCursor = brush.cursor;
         item.maskNumber = i;

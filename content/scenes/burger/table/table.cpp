@@ -23,7 +23,7 @@ constexpr View kWideView{on_table(1.09f) + Vec3(0, .055f, 0), .37f, 24};
 // All behind the lane along which the plates slide.
 void dress_table(const Stage& stage) {
     Model m;
-    m.add(place_mat({.46, .21}, 0x52BDF5), at(0, -.0012f, -.01));
+    m.add(place_mat({.46, .21}, 0x52BDF5), at(0, -kMatThickness, -.01));
     m.stand(potted_plant(.11), at(-.42, 0, .15));
     m.stand(jar(.085, JarFilling::Cookies, 0x5BC0F8), at(-.32, 0, .17));
     m.stand(small_bowl(.042, 0x8EDB9C), at(-.2, 0, .15));
@@ -48,7 +48,9 @@ void add_groceries(const Stage& stage, BurgerMakingMANAGER& manager) {
     item.canIntract = true;
     item._manager = manager;
     item.methodToCall = "SwitchToBunMakerE";
-    hint_tap(stage.ui.hints, {items, kUp * .035f}).shown_while([&] { return collider.is_enabled() && item.canIntract; });
+    hint_tap(stage.ui.hints, {items, kUp * .035f}).shown_while([&] {
+        return collider.is_enabled() && item.canIntract;
+    });
     manager.bunMakerItems = items;
 
     Model frying;
@@ -69,7 +71,7 @@ void build_burger(Object& root) {
     manager.thisLevelParent = level;
     manager._fade = add_fade(level).object().require<Fade>();
 
-    const Stage stage = add_stage(level, ui, kWideView, kDiner, kTableTop - .0012f);
+    const Stage stage = add_stage(level, ui, kWideView, kDiner, kTableTop);
     manager.cameraGO = stage.camera;
     manager._particleSimulate = stage.stars;
     manager.camPosInitital = stage.station(kWideView);

@@ -76,7 +76,9 @@ Template slice_template(const Model& model, Object& stack) {
 
 // Only cheese and lettuce raise the stack, so after one slice the hand keeps to those two.
 void add_hints(const Stage& stage, Manager& manager, const SideBar& bar) {
-    const auto suggested = [&manager] { return manager.toppingCollider->children().empty() ? 2 : manager.yIncreaseCount % 2; };
+    const auto suggested = [&manager] {
+        return manager.toppingCollider->children().empty() ? 2 : manager.yIncreaseCount % 2;
+    };
     for (int item : {0, 1, 2}) {
         hint_drag(stage.ui.hints, bar.items.at(item).object, {manager.bunMade, kUp * .055f})
             .shown_while([=, &tray = bar.object] { return is_in_place(tray) && suggested() == item; });
@@ -99,8 +101,8 @@ void add_topping_bar(const Stage& stage, Manager& manager) {
     for (size_t i = 0; i < kToppings.size(); ++i) {
         const auto [model, is_layer] = kToppings.at(i);
         const SideBarItem& tile = bar.items.at(i);
-        ToppingItem& item =
-            is_layer ? static_cast<ToppingItem&>(add_item<SidebarToppingSpecial>(tile)) : add_item<SidebarTopping>(tile);
+        ToppingItem& item = is_layer ? static_cast<ToppingItem&>(add_item<SidebarToppingSpecial>(tile))
+                                     : add_item<SidebarTopping>(tile);
         item.itemToInstantiate = is_layer ? layer_template(model()) : slice_template(model(), stack);
         item.parent = stage.root;
         item._manager = manager;
