@@ -72,31 +72,27 @@ void shape_the_buns(Player& player) {
     for (int ball = 0; ball < 4; ++ball) {
         player.drag("OilSpray", Target("Spot" + std::to_string(ball)).offset(kUp * .02f),
                     player.traced("sound", "sugar-pour", puffs + 3 * ball + 1));
-        watch(player, .25f, "spraying");
+        watch(player, .35f, "spraying");
     }
 }
 
 void bake_the_buns(Player& player) {
     const auto door_swung = [&](int times) { return player.traced("sound", "oven-door", times); };
-    const auto tray_within = [](float from, float to) {
-        return Condition{"the tray to slide", [=] {
-                             return glm::clamp(find_object("BakingTray")->position().z, from, to) ==
-                                    find_object("BakingTray")->position().z;
-                         }};
-    };
+    const Condition tray_is_in{"the tray to be in the oven",
+                               [] { return find_object("BakingTray")->position().z > 1; }};
+    const Condition oven_is_off{"the oven to be off", [] {
+                                    const auto& button = find_object("OvenSwitch")->require<TwoPressSwitch>();
+                                    return button.mat->texture == button.texButtonOff;
+                                }};
     player.swipe("OvenDoor", kDownward, door_swung(1));
-    player.tap("BakingTray", tray_within(1, 2) || door_swung(2));
+    player.tap("BakingTray", tray_is_in);
     player.tap("OvenDoor", door_swung(2));
     player.tap("OvenSwitch", player.traced("sound", "baking"));
     watch(player, 7.5f, "baking");
     player.wait_until(player.traced("sound", "oven-ding"));
-    const Condition cooled{"the oven to be off", [] {
-                               return find_object("OvenSwitch")->require<TwoPressSwitch>().mat->texture ==
-                                      find_object("OvenSwitch")->require<TwoPressSwitch>().texButtonOff;
-                           }};
-    player.tap("OvenSwitch", cooled);
+    player.tap("OvenSwitch", oven_is_off);
     player.swipe("OvenDoor", kDownward, door_swung(3));
-    player.tap("BakingTray", tray_within(0, 1));
+    player.tap("BakingTray", !tray_is_in);
 }
 
 void make_buns(Player& player) {
@@ -115,6 +111,18 @@ void make_buns(Player& player) {
     player.expect_times("sound", "oven-door", 3);
 }
 
+// Any touch on a plate is the choice, so the impatient player makes its own before it pokes at the others.
+void choose(Player& player, const std::string& meat) {
+    player.wait(2);
+    if (player.is_impatient()) {
+        for (auto kind : {TouchSample::Kind::Down, TouchSample::Kind::Up}) {
+            player.device().touch(kind, 0, Target(meat).touch_point().value());
+            player.wait(.05f);
+        }
+    }
+    player.tap(meat, player.heard(meat + "Burger"));
+}
+
 void mince(Player& player) {
     const auto cap_is = [](bool off) {
         return Condition{"the cap to move", [=] {
@@ -122,17 +130,14 @@ void mince(Player& player) {
                              return cap && (cap->local_angles().z > 32) == off;
                          }};
     };
-    const auto mincing = [&] { return player.traced("sound", "blender"); };
-    const Condition meat_is_in = !shown("MeatPlate/RawMeat");
     player.swipe("MincerCap", kUpward, cap_is(true));
-    player.drag("RawMeat", "IntoMincer", meat_is_in);
+    player.drag("RawMeat", "IntoMincer", shown("MeatHolder/RawMeat"));
     player.swipe("MincerCap", kUpward, cap_is(false));
-    player.tap("MincerSwitch", mincing());
+    player.tap("MincerSwitch", player.traced("sound", "blender"));
     watch(player, 3.5f, "mincing");
     player.tap("MincerSwitch", appeared("MinceBowl"));
     player.swipe("MincerCap", kUpward, cap_is(true));
-    player.drag("MincerJar", "MinceBowl", !touchable("MincerJar"));
-    watch(player, .3f, "mince tips out");
+    player.drag("MincerJar", "MinceBowl", player.traced("log", "parent"));
     player.swipe("MincerCap", kUpward, player.heard("MeatMincedE"));
     player.drag("PattyBowl", "PanSpot0", shown("PanSpot0/Meat") || shown("PanSpot1/Meat"));
     player.drag_along("PattyBowl", {"PanSpot0", "PanSpot1"}, player.heard("SmallPattyTransferedE"));
@@ -216,10 +221,8 @@ void play_burger(Player& player, const std::string& meat) {
 
     player.wait_until(shown("Choices"));
     player.expect(gone("BunMakingManager"));
-    // A child who pokes about first has chosen by then, and the dish goes on with that.
-    player.tap(meat, player.heard("BeefBurger") || player.heard("ChickenBurger") || player.heard("SteakBurger"));
-    player.wait_until(gone("Choices"));
-    const bool is_steak = shown("SteakPan").holds();
+    choose(player, meat);
+    const bool is_steak = meat == "Steak";
     if (is_steak) {
         player.drag("RawSteak", "SteakSeat", shown("SteakSeat/RawSteak"));
     } else {
@@ -227,7 +230,7 @@ void play_burger(Player& player, const std::string& meat) {
     }
     fry(player, is_steak);
     watch(player, 3, "patty on the table");
-    if (!player.is_impatient()) player.expect(shown(meat + "Patty"));
+    player.expect(shown(meat + "Patty"));
 
     assemble(player, meat == "Chicken");
     admire(player);

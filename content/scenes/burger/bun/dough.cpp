@@ -48,7 +48,7 @@ void add_mixing(Burger_BlenderButton& button, BunMakingManager& manager, Object&
 Object& add_blender_station(const Stage& stage, BunMakingManager& manager, Object& contents) {
     manager.bowl->set_parent(stage.root.add_child("BowlFrame", {kBowlFrame}));
     manager.bowlBlender = stage.marker(kBowlFrame + Burger_BlenderMachine::kBowlOut);
-    manager.camBlender = stage.station({kMixerPlace + Vec3(-.03f, .1f, -.05f), .41f, 24});
+    manager.camBlender = stage.station({kMixerPlace + Vec3(-.03f, .097f, -.06f), .425f, 24});
     dress_station(stage, kMixerPlace.x - .035f, .3f, 1);
 
     const MixerParts mixer = add_stand_mixer(stage.root, {kMixerPlace}, {.height = kMixerHeight, .color = 0xB896FF});

@@ -28,7 +28,7 @@ constexpr std::array<Sauce, 3> kSauces{
 // Far below the room, at the depth where the cursor is always put. The plane is one unit wide.
 constexpr Vec3 kStampPlane{0, -60, 5};
 constexpr int kStampLayer = 8;
-constexpr float kStampWidth = .2f;
+constexpr float kStampWidth = .15f;
 constexpr size_t kStampsOfAGoodTry = 50;
 
 Model sauce_bottle(int sauce, float height) {
