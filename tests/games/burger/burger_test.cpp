@@ -7,6 +7,7 @@
 #include "games/burger/story.h"
 #include "games/burger/stove.h"
 #include "games/common/moves.h"
+#include "shell/my_constants.h"
 #include "shell/scene_names.h"
 #include "tests/support/engine_test.h"
 
@@ -45,6 +46,7 @@ TEST_F(BurgerStory, SkipsEmptyLinesAndStartsTheGameOnce) {
 class BurgerLevel : public EngineTest {
 protected:
     BurgerLevel() {
+        MyUtils::SetBool(MyConstants::SFX_KEY_SOUND, true);
         add_scenes(game);
         load_scene("BurgerMaking");
         run(12);
@@ -60,6 +62,7 @@ protected:
         release();
     }
     void go_to_sauce() {
+        manager().bunMakerItems->hide();
         manager().PattyMade();
         run(9);
         carry(on_screen(named("BunTop")), on_screen(named("BunTopPlate")));

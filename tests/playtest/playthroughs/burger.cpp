@@ -174,6 +174,12 @@ void lay(Player& player, int topping, Vec2 place = {}) {
                 holds_at_least("Stack", laid + 1, kind) || appeared("ClosingPlate"));
 }
 
+// Until Back has popped up to its full size, a stray poke beside it could land on it.
+void await_toppings(Player& player) {
+    player.wait_until(shown("Back"));
+    player.wait(.6f);
+}
+
 void assemble(Player& player, bool changes_mind) {
     player.drag("BunTop", "BunTopPlate", shown("BunTopPlate/BunTop") || player.heard("BunTopTransfered"));
     paint_sauce(player, 0, 0);
@@ -181,13 +187,13 @@ void assemble(Player& player, bool changes_mind) {
     if (!changes_mind) player.drag("Sauce3", "Burger/Sauce", shown("LettuceBase"));
     player.tap("SauceDone", gone("StampPlane"));
     player.drag("Patty", "PattyPlace", shown("PattyPlace/Patty"));
-    player.wait_until(shown("Back"));
+    await_toppings(player);
     if (changes_mind) {
         lay(player, 0);
         player.tap("Back", gone("Back"));
         paint_sauce(player, 2, 0);
         player.tap("SauceDone", gone("StampPlane"));
-        player.wait_until(shown("Back"));
+        await_toppings(player);
         player.expect(!holds_at_least("Stack", 1, "Layer") && shown("Patty"));
     }
     lay(player, 0);

@@ -79,7 +79,7 @@ Object& add_receiving_bowl(const Stage& stage, Burger_PattyManager& manager) {
     Object& bowl = stage.root.add_child("MinceBowl", {kPlace + kOffRight}).hide();
     add_standing(bowl, "Model", {kUp * (kCounter - kPlace.y)}, mixing_bowl(kMinceBowlRadius, kMinceBowlColor));
     bowl.tag = "Bowl";
-    add_zone(bowl, {.06f, .6f, .3f});
+    add_zone(bowl, {.11f, .6f, .3f});
     manager.mincedBowl = bowl;
 
     Object& holder = bowl.add_child("Holder", {{-.0175f, .057f, .005f}});

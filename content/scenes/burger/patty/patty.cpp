@@ -76,7 +76,7 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
 void build_patty_making(Object& root) {
     using namespace Burger;
     const Stage stage = add_sub_stage(root, kChoosingView, kMintKitchen);
-    dress_station(stage, 1.05f, .34f, 1);
+    dress_station(stage, 1.06f, .44f, 1);
     add_model(root, "Mat", {on_counter(1.05f, .96f) - kUp * kMatThickness}, place_mat({.58f, .23f}, 0xFF8FB2));
 
     auto& manager = root.add_child("PattyManager").add<Burger_PattyManager>();

@@ -21,7 +21,7 @@ Model chips() {
     Model m = cup(.05, 0xFA5550);
     Dice dice(2);
     for (int i = 0; i < 12; ++i) {
-        m.add(french_fry(.06), at(sunflower(i, 12, .015, dice(.042, .055))).pitch(dice.spread(12)).roll(dice(78, 102)));
+        m.add(french_fry(.06), at(sunflower(i, 12, .013, dice(.047, .058))).pitch(dice.spread(12)).roll(dice(78, 102)));
     }
     return m;
 }
@@ -89,7 +89,7 @@ void add_finale(const Stage& stage, Manager& manager) {
     popup.home.on_click.add(manager, &Manager::HomeButton);
     hint_tap(stage.ui.hints, popup.home.object());
     Object& presenter =
-        slides_in(add_anchor(popup.object, Anchor::kBottomLeft, {130, 150}).add_child("Presenter"), {-400, 0, 0});
+        slides_in(add_anchor(popup.object, Anchor::kBottomLeft, {130, 132}).add_child("Presenter"), {-400, 0, 0});
     sway(add_image(presenter, "Picture", chef_picture(ChefLook::Mina), {}, Vec2(330)).object(),
          {.travel = {0, 7}, .degrees = 3, .period = .8f});
     manager.finalPopup = popup.object;

@@ -12,7 +12,7 @@ namespace Burger {
 void add_story(const Stage& stage, BurgerMakingMANAGER& manager) {
     Object& story = stage.ui.canvas.add_child("Story");
     Object& girl = story.add_child("Presenter", {{-250, -77, 0}});
-    sway(add_image(girl, "Picture", chef_picture(ChefLook::Mina, 512), {0, -8}, Vec2(500)).object(),
+    sway(add_image(girl, "Picture", chef_picture(ChefLook::Mina, 512), {0, -28}, Vec2(500)).object(),
          {.travel = {0, 5}, .degrees = 1.5f, .period = 1.6f});
 
     const SpeechBubble bubble = add_speech_bubble(story, "Bubble", {-120, 90}, {400, 140});
