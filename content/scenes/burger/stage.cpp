@@ -5,6 +5,7 @@
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/motion.h"
 #include "content/props/ui/popups.h"
+#include "content/props/viewpoint.h"
 #include "content/sound/controllers.h"
 #include "content/sound/effects.h"
 #include "engine/animation/animator.h"
@@ -40,10 +41,7 @@ ParticleSimulate& add_stars(Object& root, Object& camera) {
 
 }  // namespace
 
-Pose View::pose() const {
-    const Vec3 angles{pitch, 0, 0};
-    return {target - from_euler(angles) * Vec3(0, 0, distance), angles};
-}
+Pose View::pose() const { return viewpoint(target, distance, pitch); }
 
 Stage add_stage(Object& root, const Interface& ui, const View& view, const KitchenTheme& theme, float counter_top) {
     add_kitchen_room(root, {.left = -1.2f,
