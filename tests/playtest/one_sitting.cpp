@@ -20,6 +20,9 @@ const std::vector<std::string> kLevels{"cake",          "cupcake",       "pancak
 // What the allocator keeps at hand counts as used, and differs a little from one round to the next.
 constexpr long kMemorySlack = 64 * 1024;
 
+// In seconds. A loop must outlast the pause popup's opening, and comes a little earlier or later from visit to visit.
+constexpr double kLongLoop = 2, kDrift = 4;
+
 struct Interrupted {};
 
 struct Census {
@@ -36,9 +39,13 @@ long count_objects(const Object& object) {
     return count;
 }
 
-bool a_loop_sounds() {
-    return std::ranges::any_of(playing_sources(), [](AudioSource& source) { return source.loop && !source.is_music; });
-}
+bool is_loop(const AudioSource& source) { return source.loop && !source.is_music; }
+
+// A loop that sounds by itself, with no finger down, and when it was heard: in seconds since the hub was left.
+struct HeardLoop {
+    std::string clip;
+    double time;
+};
 
 class Sitting {
 public:
@@ -46,37 +53,48 @@ public:
 
     Census play_round(bool first) {
         for (const std::string& level : kLevels) {
-            std::vector<double> loop_times = play(level);
-            if (first) leave_half_way(level, loop_times);
+            const HeardLoop loop = play_through(level);
+            if (first) leave_during(level, loop);
         }
         require(device_.errors() == 0, "there were engine errors");
         return take_census();
     }
 
 private:
-    // Returns the moments at which a loop was sounding with no finger down, in seconds since the hub was left.
-    std::vector<double> play(const std::string& level, double interrupt_from = INFINITY) {
-        std::printf("%s%s\n", level.c_str(), std::isinf(interrupt_from) ? "" : ", left half-way");
-        std::vector<double> loop_times;
-        double began = device_.now();
-        device_.after_step = [&] {
+    // Tells `listen` on every step of each loop that sounds by itself.
+    void play(const std::string& level, const std::function<void(const HeardLoop&)>& listen) {
+        device_.after_step = [&, began = device_.now()]() mutable {
             if (at_hub().holds()) began = device_.now();
-            loop_steps_ = !pointer_held() && a_loop_sounds() ? loop_steps_ + 1 : 0;
-            if (loop_steps_ < 30) return;
-            loop_times.push_back(device_.now() - began);
-            if (loop_times.back() >= interrupt_from) throw Interrupted();
+            for (const AudioSource& source : playing_sources()) {
+                if (is_loop(source) && !pointer_held()) listen({source.clip->name, device_.now() - began});
+            }
         };
         player_.expects_hints = false;
         Playthrough::all().at(level)(player_);
         device_.after_step = nullptr;
-        check_hub();
-        return loop_times;
     }
 
-    void leave_half_way(const std::string& level, const std::vector<double>& loop_times) {
-        require(!loop_times.empty(), level + " has no loop that sounds by itself");
+    // Returns the middle one of the level's long loops.
+    HeardLoop play_through(const std::string& level) {
+        std::printf("%s\n", level.c_str());
+        std::map<std::string, std::pair<double, double>> spells;  // from when until when each clip last sounded
+        std::vector<HeardLoop> long_loops;
+        play(level, [&](const HeardLoop& loop) {
+            auto& [from, until] = spells[loop.clip];
+            if (loop.time - std::exchange(until, loop.time) > 0.1) from = loop.time;
+            if (until - from > kLongLoop) long_loops.push_back({loop.clip, from});
+        });
+        check_hub();
+        require(!long_loops.empty(), level + " has no loop that sounds by itself");
+        return long_loops[long_loops.size() / 2];
+    }
+
+    void leave_during(const std::string& level, const HeardLoop& chosen) {
+        std::printf("%s, left at %.0f s during \"%s\"\n", level.c_str(), chosen.time, chosen.clip.c_str());
         try {
-            play(level, loop_times[loop_times.size() / 2] - 2);
+            play(level, [&](const HeardLoop& loop) {
+                if (loop.clip == chosen.clip && loop.time > chosen.time - kDrift) throw Interrupted();
+            });
             require(false, level + " ended before it could be left");
         } catch (const Interrupted&) {
             device_.after_step = nullptr;
@@ -86,7 +104,8 @@ private:
             device_.touch(kind, 0, Target("PauseButton").touch_point().value());
         }
         player_.wait(0.5f);
-        require(time_scale() == 0 && a_loop_sounds(), level + " was not paused in the middle of a loop");
+        require(time_scale() == 0 && std::ranges::any_of(playing_sources(), is_loop),
+                level + " was not paused in the middle of a loop");
         player_.expects_hints = false;
         player_.tap("PauseHome", at_hub());
         check_hub();
@@ -126,7 +145,6 @@ private:
     Player player_;
     std::vector<std::weak_ptr<Texture>> textures_;
     AudioClipPtr hub_tune_;
-    int loop_steps_ = 0;
 };
 
 }  // namespace
