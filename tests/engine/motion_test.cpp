@@ -101,6 +101,11 @@ TEST_F(Motion, ATweenComponentHoldsItsPlaceAndFinishesOnce) {
     tween.play_reverse();
     run(1);
     EXPECT_EQ(tween.object().position().x, 0);
+    tween.play_forward();
+    run(1);
+    move_by(tween.object(), {3, 0, 0}, {});
+    run(1);
+    EXPECT_EQ(tween.object().position().x, 5);
 }
 
 TEST_F(Motion, ASpinGoesOnFromATurnByHand) {

@@ -17,8 +17,8 @@ const std::vector<std::string> kLevels{"cake",          "cupcake",       "pancak
                                        "candy-pumpkin", "donut-machine", "candy-blue", "burger-beef", "donut-fry",
                                        "sandwich",      "one-pot",       "pizza"};
 
-// What the allocator keeps at hand counts as used, and differs a little from one round to the next.
-constexpr long kMemorySlack = 64 * 1024;
+// The allocator's count wanders by a few kilobytes, up and down, from one round to the next.
+constexpr long kMemorySlack = 24 * 1024;
 
 // In seconds. A loop must outlast the pause popup's opening, and comes a little earlier or later from visit to visit.
 constexpr double kLongLoop = 2, kDrift = 4;

@@ -27,6 +27,16 @@ struct HintPictures : System {
     TexturePtr arrow = trail_arrow_picture();
 };
 
+struct Veils : System {
+    std::vector<Ref<Image>> images;
+};
+
+bool is_screen_veiled() {
+    return std::ranges::any_of(world().system<Veils>().images, [](const Ref<Image>& veil) {
+        return veil && veil->is_live() && veil->fade_alpha() > 0.3f;
+    });
+}
+
 float ramp(float from, float to, float time) { return glm::smoothstep(from, to, time); }
 
 HintHand& add_hint(Object& layer, Gesture gesture, HintPoint from, std::optional<HintPoint> to = {}, Vec2 reach = {}) {
@@ -34,6 +44,12 @@ HintHand& add_hint(Object& layer, Gesture gesture, HintPoint from, std::optional
 }
 
 }  // namespace
+
+void hide_hints_behind(Image& veil) {
+    auto& veils = world().system<Veils>().images;
+    std::erase_if(veils, [](const Ref<Image>& image) { return !image; });
+    veils.push_back(veil);
+}
 
 std::optional<Vec2> HintPoint::on_canvas() const {
     if (follows_object_ && !object_) return std::nullopt;
@@ -78,7 +94,7 @@ void HintHand::on_enabled() {
 
 void HintHand::on_settled() {
     wait_ = pointer_held() ? kWaitAfterTouch : wait_ - real_frame_time();
-    const bool wanted = wait_ <= 0 && !from_.is_hidden() && (!condition_ || condition_());
+    const bool wanted = wait_ <= 0 && !from_.is_hidden() && !is_screen_veiled() && (!condition_ || condition_());
     opacity_ = std::clamp(opacity_ + (wanted ? kFadeRate : -kFadeRate) * real_frame_time(), 0.f, 1.f);
 
     const std::optional<Vec2> from = opacity_ > 0 ? from_.on_canvas() : std::nullopt;

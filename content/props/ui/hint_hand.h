@@ -74,3 +74,6 @@ HintHand& hint_swipe(Object& layer, HintPoint from, Vec2 travel);
 HintHand& hint_stir(Object& layer, HintPoint centre, float radius = 70);
 // To and fro: shaking, rubbing, rolling, painting.
 HintHand& hint_shake(Object& layer, HintPoint at, Vec2 reach = {60, 0});
+
+// No hand begins its gesture while this fade darkens the screen.
+void hide_hints_behind(Image& veil);

@@ -1,6 +1,7 @@
 #include "content/props/ui/interface.h"
 
 #include "content/props/ui/buttons.h"
+#include "content/props/ui/hint_hand.h"
 #include "content/props/ui/popups.h"
 #include "content/props/ui/typesetting.h"
 #include "content/scene_indexes.h"
@@ -44,6 +45,7 @@ Image& add_fade(Object& root, FadeKind kind) {
     Image& image = add_image(add_canvas(root, "FadeCanvas", kFadeOrder), "Fade", nullptr);
     image.color = kFadeColor;
     image.covers_screen = true;
+    hide_hints_behind(image);
     if (kind == FadeKind::Shell) image.object().add<Fade>();
     if (kind == FadeKind::Sausage) image.object().add<susuage::Fade>();
     return image;
