@@ -97,14 +97,20 @@ void HintHand::on_settled() {
     const bool wanted = wait_ <= 0 && !from_.is_hidden() && !is_screen_veiled() && (!condition_ || condition_());
     opacity_ = std::clamp(opacity_ + (wanted ? kFadeRate : -kFadeRate) * real_frame_time(), 0.f, 1.f);
 
+    const std::optional<Demonstration> shown = demonstration();
+    if (!shown) opacity_ = time_ = 0;
+    if (pictures_->is_shown() != is_showing()) pictures_->set_active(is_showing());
+    if (!shown) return;
+    time_ += frame_time();
+    pose_hand(shown->from, shown->to);
+    if (arrow_) lay_trail(shown->from, shown->to);
+}
+
+std::optional<HintHand::Demonstration> HintHand::demonstration() const {
     const std::optional<Vec2> from = opacity_ > 0 ? from_.on_canvas() : std::nullopt;
     const std::optional<Vec2> to = !from ? from : to_ ? to_->on_canvas() : *from + reach_;
-    if (!to) opacity_ = time_ = 0;
-    if (pictures_->is_shown() != is_showing()) pictures_->set_active(is_showing());
-    if (!to) return;
-    time_ += frame_time();
-    pose_hand(*from, *to);
-    if (arrow_) lay_trail(*from, *to);
+    if (!to) return std::nullopt;
+    return Demonstration{gesture_, *from, *to, reach_};
 }
 
 HintHand::Moment HintHand::moment() const {

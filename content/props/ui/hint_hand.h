@@ -37,6 +37,13 @@ public:
 
     bool is_showing() const { return opacity_ > 0; }
 
+    // What a child sees it do, in canvas units.
+    struct Demonstration {
+        Gesture gesture;
+        Vec2 from, to, reach;
+    };
+    std::optional<Demonstration> demonstration() const;
+
 private:
     struct Moment {
         float along = 0;  // the way, 0 to 1
