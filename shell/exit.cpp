@@ -27,7 +27,7 @@ void Exit::StopIEnum() {
 
 void Exit::ExitClicked() {
     is_open_ = true;
-    stop("ExitPopupCloseDelay");
+    stop("closing");
     object().move_to_last_sibling();
     exitPopupParent->show();
     scale_popup(popup, 1);
@@ -45,11 +45,11 @@ void Exit::NoClick() {
     stop("AnimStopE");
     scale_popup(popup, 0);
     if (!stopExitPopUp) set_time_scale(1);
-    start("ExitPopupCloseDelay", ExitPopupCloseDelay(stopExitPopUp ? 0.5f : 0.21f));
+    start("closing", stopExitPopUp ? wait5sec() : ExitPopupCloseDelay());
 }
 
 // On real time: were the pause popup to freeze the game first, this one's empty backdrop would stay in the way.
-Routine Exit::ExitPopupCloseDelay(float delay) {
+Routine Exit::hide_after(float delay) {
     co_await real_seconds(delay);
     exitPopupParent->hide();
 }

@@ -29,7 +29,9 @@ private:
     void on_created() override { exit = this; }
     void on_start() override;
     void on_disabled() override;
-    Routine ExitPopupCloseDelay(float delay);
+    Routine hide_after(float delay);
+    Routine ExitPopupCloseDelay() { return hide_after(0.21f); }
+    Routine wait5sec() { return hide_after(0.5f); }  // over the pause popup; half a second, despite its name
 
     bool is_open_ = false;
 };

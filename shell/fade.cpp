@@ -30,13 +30,13 @@ void ScreenFade::cover(float time) {
     imgOfFade().cross_fade_alpha(1, time);
 }
 
-void ScreenFade::clear(float time) {
+void ScreenFade::clear(float time, Routine switch_off) {
     imgOfFade().cross_fade_alpha(1, 0);
     imgOfFade().cross_fade_alpha(0, time);
-    start(DisableFadeImage(time));
+    start(std::move(switch_off));
 }
 
-Routine ScreenFade::DisableFadeImage(float delay) {
+Routine ScreenFade::switch_off_after(float delay) {
     co_await seconds(delay);
     imgOfFade().disable();
 }

@@ -11,11 +11,11 @@ public:
     bool delayFadeInStart = false;
     float delayAmount = 1;
 
-    void ScreenLoad() { clear(2); }
+    void ScreenLoad() { clear(2, DisableFadeImage()); }
     void FadeIn() { cover(1); }
-    void FadeOut() { clear(1); }
+    void FadeOut() { clear(1, FadeOutE()); }
     void FadeInFast() { cover(0.5f); }
-    void FadeOutFast() { clear(0.5f); }
+    void FadeOutFast() { clear(0.5f, FadeOutFastE()); }
     void FadeInFadeOut();
 
     void messages(Messages& m) override;
@@ -26,8 +26,11 @@ protected:
 private:
     Image& imgOfFade() const;
     void cover(float time);
-    void clear(float time);
-    Routine DisableFadeImage(float delay);
+    void clear(float time, Routine switch_off);
+    Routine switch_off_after(float delay);
+    Routine DisableFadeImage() { return switch_off_after(2); }
+    Routine FadeOutE() { return switch_off_after(1); }
+    Routine FadeOutFastE() { return switch_off_after(0.5f); }
     Routine FadeInThenFadeOutAnimE();
 };
 

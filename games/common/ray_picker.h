@@ -16,7 +16,7 @@ public:
 protected:
     virtual bool is_dish(const Object& object) const = 0;
     // Runs once `hit` and `canDraw` are up to date.
-    virtual void on_hit() {}
+    virtual void on_hit() = 0;
     virtual void on_miss() {}
 
 private:

@@ -29,7 +29,8 @@ void PanCake_Milkbox::on_press() {
 }
 
 void PanCake_Milkbox::on_drag() {
-    if (canTransferMixture) drag_.lure_above(object(), kDragFloor);
+    // A finger that came down before its turn has no grip, and would pull it toward the camera with its cap on.
+    if (canTransferMixture && !isFirstTap) drag_.lure_above(object(), kDragFloor);
 }
 
 void PanCake_Milkbox::on_release() {

@@ -8,6 +8,7 @@ PanCake_Manager::PanCake_Manager()
                       .final_view = {.anchor = {10.13f, 2.53f, -0.08f}, .camera = {-0.3f, -1.51f, 0.09f}},
                       .before_popup = 2}) {}
 
+// A syrup that lands during the end show must not bring the button back.
 void PanCake_Manager::EnableDoneButton() { doneButton->set_active(!ended_); }
 
 void PanCake_Manager::state_entered(bool forward) {

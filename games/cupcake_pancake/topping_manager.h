@@ -33,7 +33,7 @@ protected:
 
     explicit ToppingManager(const Tuning& tuning) : tuning_(tuning) {}
 
-    void bring_bar(Ref<Object> go) { start("SidebarAnimE", swap_bars(go)); }
+    void bring_bar(Ref<Object> go) { start("SidebarAnimE", SidebarAnimE(go)); }
 
 private:
     virtual Routine CakeBakedE() = 0;
@@ -43,6 +43,7 @@ private:
     void on_start() override;
     Routine CamSugarBoxE();
     Routine CamFryingPanE();
+    Routine SidebarAnimE(Ref<Object> go) { return swap_bars(go); }
     Routine TopDecorationToppingE();
     Routine GamePlayEndE();
 

@@ -66,6 +66,7 @@ public:
 
 private:
     bool is_dish(const Object& object) const override { return object.tag == "CupCake"; }
+    // An item let go over empty space does not land on the cup that it last passed.
     void on_miss() override { canDraw = false; }
 };
 

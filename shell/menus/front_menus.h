@@ -71,8 +71,9 @@ private:
 class PlainMenu : public Component {
 public:
     Ref<Object> loadingGO;
+    std::string moreLink = MyConstants::MORE_GAMES;
 
-    void MoreGames() { open_link(MyConstants::MORE_GAMES); }
+    void MoreGames() { open_link(moreLink); }
     void RateUs() { open_link(MyConstants::RATE_URL); }
     void PrivacyPolicy() { open_link(MyConstants::PRIVACY); }
 };
@@ -90,6 +91,8 @@ namespace susuage {
 
 class Sausage_MainmenuManager : public PlainMenu {
 public:
+    Sausage_MainmenuManager() { moreLink = MyConstants::MORE_URL; }
+
     void PlayMethod();
 
 private:

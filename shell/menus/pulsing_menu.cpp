@@ -43,12 +43,14 @@ Routine PulsingMenu::ButtonClickAnimE() {
 
 void PulsingMenu::RateUsButtonMethod() {
     acknowledge(rateUsBtnGO);
-    call_later("RateUs", 1, [this] { open_link(rateLink); });
+    call_later("RateUs", 1, [this] { RateUs(); });
 }
 
 void PulsingMenu::MoreGamesButtonMethod() {
     acknowledge(moreGameBtnGO);
-    call_later("MoreGames", 1, [this] { open_link(moreLink); });
+    call_later("MoreGames", 1, [this] { MoreGames(); });
 }
 
+void PulsingMenu::RateUs() { open_link(rateLink); }
+void PulsingMenu::MoreGames() { open_link(moreLink); }
 void PulsingMenu::PrivacyPolicy() { open_link(privacyLink); }

@@ -25,6 +25,8 @@ protected:
 
 private:
     void acknowledge(Object& button);
+    void RateUs();
+    void MoreGames();
     Routine PopAnimE(float first_wait);
     Routine ButtonClickAnimE();
 

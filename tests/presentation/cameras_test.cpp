@@ -42,6 +42,7 @@ TEST_F(Cameras, TheBrushFollowsTheTextureOfAMeshAndOfNothingElse) {
     add_object("Box", {{-2, 0, 0}}).add<BoxCollider>();
     press(brush.sceneCamera->world_to_screen({0.25f, -0.1f, 0}));
     drag(brush.sceneCamera->world_to_screen({-2, 0, 0}));
+    brush.GenerateMask();
     EXPECT_TRUE(brush.brushCursor->is_shown());
     EXPECT_TRUE(is_near(brush.brushCursor->position(), {10.25f, 19.9f, 5}, 1e-3f));
 }
@@ -53,6 +54,19 @@ struct ThreeCameras : DeviceCameraPort {
 
     std::string running;
 };
+
+TEST_F(Cameras, ThePlainLivePictureRunsOnlyBetweenCameraAndCapture) {
+    services().cameras = std::make_unique<ThreeCameras>();
+    const std::string& running = static_cast<ThreeCameras&>(*services().cameras).running;
+    auto& live = add_object().add<CameraTest>();
+    live.plane = add_object().add<MeshRenderer>(square_mesh(), make_material()).object();
+    step();
+    EXPECT_EQ(running, "");
+    live.Camera();
+    EXPECT_EQ(running, "front");
+    live.Capture();
+    EXPECT_EQ(running, "");
+}
 
 class PhotoMode : public EngineTest {
 protected:

@@ -80,4 +80,26 @@ TEST_F(TweenPlayers, AddedRotationHasNoReverseAndNoTarget) {
     EXPECT_EQ(moving.tweenValue.x, 1);
 }
 
+TEST_F(TweenPlayers, ADelayedPlayWaitsOnlyIfAskedToOrAlways) {
+    const std::tuple<const char*, bool, bool> cases[] = {
+        // message, useCallDelay, waits
+        {"PlayTweenWithOriginalDelay", true, true},
+        {"PlayTweenReverseWithOriginalDelay", false, false},
+        {"PlayTweenReverseWithOriginalDelay", true, true},
+        {"PlayTweenReverseWithOriginalDelayAlways", false, true},
+    };
+    for (const auto& [message, use_delay, waits] : cases) {
+        TweenPlayer& player = add_player(Type::MoveTo);
+        player.useCallDelay = use_delay;
+        player.callDelayTime = 1;
+        wake();
+        player.object().set_local_position({3, 0, 0}).send(message);
+        run(0.9f);
+        EXPECT_EQ(player.object().local_position().x == 3, waits) << message;
+        run(1.2f);
+        EXPECT_EQ(player.object().local_position().x,
+                  std::string(message).find("Reverse") == std::string::npos ? 5 : 1);
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/my_utils.h"
 #include "shell/sausage_move.h"
 #include "shell/settings/setting_buttons_script.h"
+#include "shell/settings/settings_button.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -150,6 +151,12 @@ TEST_F(FrontMenus, BothPanelsIgnoreADoubleTapAndSwitchWhicheverTunePlays) {
     EXPECT_EQ(times_traced("log", std::string("Open link ") + MyConstants::RATE_URL), 1);
 }
 
+TEST_F(FrontMenus, TheDonutPanelCanOpenTheMainMenuWithoutAFade) {
+    game.add_scene("MainMenu", [](Object&) {});
+    add_object().hide().add<SettingsButton>().Mainmenu();
+    EXPECT_LT(time_until("MainMenu"), 0.1f);
+}
+
 TEST_F(FrontMenus, DoneScreenFillsItsBarAndPopsEverything) {
     add_candy_sound(root());
     DoneScreen& done = add_done_page(add_interface(root()).canvas, "Cookies", nullptr);
@@ -162,6 +169,8 @@ TEST_F(FrontMenus, DoneScreenFillsItsBarAndPopsEverything) {
     run(2.7f);
     EXPECT_NEAR(done.fillBar->fill_amount, 0.795f, 0.196f);
     EXPECT_EQ(done.star.back()->local_scale(), Vec3(1));
+    done.CrossButton();
+    EXPECT_EQ(times_traced("log", "CrossButton"), 1);
     EXPECT_TRUE(done.finalText->is_shown() && done.scaleEffectGoodJob->is_enabled());
 }
 

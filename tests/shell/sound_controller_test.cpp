@@ -118,4 +118,60 @@ TEST_F(SoundControllers, TheDonutRelayDropsTheEggASecondAfterItCracksAndTheCandy
     EXPECT_EQ(traced("sound"), (Names{"egg-crack", "egg-drop"}));
 }
 
+TEST_F(SoundControllers, EveryShortEffectObeysTheSwitchAndPlaysItsOwnClip) {
+    const std::tuple<Component&, const char*, AudioSource&> cases[] = {
+        {shell, "PlayButtonTapSound", shell._BtnButtonTap},
+        {shell, "PlayDoneEffectSound", shell._doneEffect},
+        {shell, "PlaySettingButtonClickedSound", shell._settingsButtonClicked},
+        {shell, "PlayGoodJobSound", shell._goodJob},
+        {shell, "PlayFinalDoneButtonSound", shell._finalDoneButton},
+        {shell, "PlayWeldoneButtonTapSound", shell._weldoneButtonTap},
+        {shell, "PlayToolBeginSound", shell._toolbeginSound},
+        {shell, "PlayToolEndSound", shell._toolEndSound},
+        {shell, "PlaySidebarSound", shell._sideBarSound},
+        {shell, "PlaySidebarSelectItemSound", shell._sideBarItemSelectSound},
+        {pizza, "PlayCakeBakeSound", pizza._cakeBakeSound},
+        {pizza, "PlayOvenDoorSound", pizza._ovenDoorSound},
+        {pizza, "PlayEggBreakSound", pizza._eggBreakSound},
+        {pizza, "PlayPastryBagSound", pizza._pastryBagFold},
+        {pizza, "PlayEggDropSound", pizza._eggDropSound},
+        {pizza, "PlayCameraCaptureSound", pizza._cameraCapture},
+        {candy, "PlayStemRemoverSound", candy._stemRemoverSound},
+        {candy, "PlayAppleDipSound", candy._appleDipSound},
+        {candy, "PlayBowlItemTransferSound", candy._bowlItemTransferSound},
+        {candy, "PlayFacePlateChangeSound", candy._appleFacePlateChangeSound},
+        {donut, "PlaySprinkleSound", donut._sprinkleSound},
+        {donut, "CreamTransferSound", donut._creamTransferSound},
+        {sausage, "PlaySauceSound", sausage._sauceTransfer},
+    };
+    for (const auto& [controller, play, source] : cases) {
+        for (bool on : {false, true}) {
+            MyUtils::SetBool("SfxKeySound", on);
+            controller.object().send(play);
+            EXPECT_EQ(source.is_playing(), on) << play;
+        }
+    }
+}
+
+TEST_F(SoundControllers, TheRelaysTurnClipEventsIntoTheSoundsOfTheirOwnController) {
+    Object &for_donut = add_object().add<Donut::MySound>().object(), &for_candy = add_object().add<MySound>().object();
+    wake();
+    const std::tuple<const char*, const char*, AudioSource&> loops[] = {
+        {"PlayMixture", "StopMixture", donut._mixtureTransferSound},
+        {"PlayLiquid", "StopLiquid", donut._liquidTransferSound},
+        {"PlayBlender", "StopBlender", donut._flourMixingMachine},
+        {"PlaySpraySound", "StopSpraySound", donut._spraySound},
+    };
+    for (const auto& [play, stop, source] : loops) {
+        for_donut.send(play);
+        EXPECT_TRUE(source.is_playing()) << play;
+        for_donut.send(stop);
+        EXPECT_EQ(playing(), Names{}) << stop;
+    }
+    for_candy.send("DoneEffect");
+    EXPECT_TRUE(candy._doneEffect->is_playing() && !donut._doneEffect->is_playing());
+    for_donut.send("DoneEffect");
+    EXPECT_TRUE(donut._doneEffect->is_playing());
+}
+
 }  // namespace

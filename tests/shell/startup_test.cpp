@@ -84,6 +84,24 @@ TEST_F(Startup, DefaultsAreWrittenOnceButSoundComesBackOnAtEveryLaunch) {
     EXPECT_FALSE(preferences().has("Donut1"));
 }
 
+TEST_F(Startup, WhicheverSplashComesFirstWritesItsOwnDefaults) {
+    open("donut");
+    run(0.5f);
+    EXPECT_EQ(active_scene_name(), "menu");
+    for (auto key : {"Donut1", "Donut7", "Sprinkles4", "box0", "box1", "box3"})
+        EXPECT_TRUE(MyUtils::GetBool(key)) << key;
+    for (auto key : {"Donut8", "Sprinkles1", "box2", "box4", "box5"})
+        EXPECT_TRUE(preferences().has(key) && !MyUtils::GetBool(key)) << key;
+    open("splash");
+    EXPECT_FALSE(preferences().has("CakeMaskBrush0"));
+}
+
+TEST_F(Startup, AStoredTextReadsBackAndAMissingOneIsEmpty) {
+    MyUtils::SetString("chef", "Mia");
+    EXPECT_EQ(MyUtils::GetString("chef"), "Mia");
+    EXPECT_EQ(MyUtils::GetString("guest"), "");
+}
+
 TEST_F(Startup, ALockedItemRunsNothingUntilItIsEarned) {
     int uses = 0;
     CustomSceneEvent& use = add_object().add<CustomSceneEvent>();
@@ -116,11 +134,32 @@ TEST_F(Startup, TheConsentDialogFreezesTheGameAndComesBackUntilAnswered) {
         EXPECT_EQ(time_scale(), scale);
         EXPECT_EQ(consent->dialog->is_shown(), scale == 0);
         EXPECT_EQ(preferences().get_int("setConsent"), stored);
+        EXPECT_EQ(consent->getuserconsent(), stored == 1);
         open("consent");
         EXPECT_EQ(consent->dialog->is_shown(), asked_again);
         EXPECT_EQ(time_scale(), asked_again ? 0 : 1);
     }
     EXPECT_EQ(times_traced("log", "Open link https://example.org/privacy"), 1);
+}
+
+TEST_F(Startup, ComingFromAnotherSceneLeavesTheDialogAloneOnceAndItCanBeShownAgain) {
+    preferences().set("Coming_From_OtherScene", 1);
+    open("consent");
+    EXPECT_FALSE(consent->dialog->is_shown());
+    EXPECT_EQ(preferences().get_int("Coming_From_OtherScene"), 0);
+    consent->Yes();
+    consent->ShowConsentDialog();
+    EXPECT_TRUE(consent->dialog->is_shown() && time_scale() == 1);
+}
+
+TEST_F(Startup, OnlyTheStartersOwnEventsWaitForAnalyticsToBeReady) {
+    auto& starter = add_object().add<AnalyticsStarter>();
+    wake();
+    starter.LogEvent("Early");
+    add_object().add<AnalyticsCustomCallings>().LevelStartCall();
+    step();
+    starter.LogEvent("Ready");
+    EXPECT_EQ(traced("analytics"), (std::vector<std::string>{"LevelProgression Started Level1", "Ready"}));
 }
 
 TEST_F(Startup, TheServicesStartOnceARunEvenWhileFrozenAndOnlyExactConsentCounts) {
@@ -134,7 +173,7 @@ TEST_F(Startup, TheServicesStartOnceARunEvenWhileFrozenAndOnlyExactConsentCounts
     EXPECT_TRUE(PrimaryAdsManager::sharedManager()->isInitialized);
     EXPECT_TRUE(AnalyticsStarter::Instance->analyticsInitialized);
     EXPECT_FALSE(game.display.may_sleep);
-    EXPECT_EQ(find_all<AdsWrapper>().size(), 1);
+    EXPECT_EQ(find_all<AdsWrapper>(), std::vector{AdsWrapper::Instance()});
     EXPECT_EQ(find_all<PrimaryAdsManager>().size(), 1);
     EXPECT_EQ(find_all<AnalyticsStarter>().size(), 1);
     EXPECT_EQ(find_all<LOcalNotification>().size(), 1);

@@ -81,6 +81,36 @@ TEST_F(Decorating, ADragTurnsOrTiltsButNeverBoth) {
     EXPECT_FALSE(spin.is_enabled());
 }
 
+TEST_F(Decorating, TheOtherRotationTiltsAtOnceAndEndsADragOnlyWhileAllowed) {
+    picker.disable();
+    rotate.disable();
+    auto& direct = add_object().add<DonutGame::CakeAndCameraRotate>();
+    direct.myCameraAnchor = anchor;
+    direct.cake = cake;
+    direct._cakeTurnTween = spin;
+    direct._cakeManager = manager;
+    enter(State::Masking);
+    stroke(kOnWall, {{0, 5}, {0, 5}});
+    EXPECT_NEAR(anchor.local_angles().x, 36, 0.01f);
+    for (bool allowed : {false, true}) {
+        DonutGame::CakeAndCameraRotate::canCakeRotate = allowed;
+        stroke(kOnWall, {{12, 0}});
+        EXPECT_EQ(spin.is_enabled(), allowed);
+    }
+}
+
+TEST_F(Decorating, TheTopTextureCanBeChangedWithoutShowingItsLayer) {
+    auto& layer = add_object().add<Cake_TopTextureChange>();
+    layer.mat = make_material();
+    layer.tex = {Texture::live(1, 1)};
+    auto& item = add_object().add<Image>().object().add<Cake_SidebarUpperTopping>();
+    item._cakeTopTextureChange = layer;
+    item.toppingGO = add_object().hide();
+    item.FirstTimeChangeTexture();
+    EXPECT_EQ(layer.mat->texture, layer.tex[0]);
+    EXPECT_FALSE(item.toppingGO->is_shown());
+}
+
 TEST_F(Decorating, ABrushStampsAsItMovesAndRubsOutOtherBrushes) {
     Object& stamps = add_object("Stamps", {{0, -50, 0}});
     Object& tip = stamps.add_child("Tip");
@@ -90,7 +120,7 @@ TEST_F(Decorating, ABrushStampsAsItMovesAndRubsOutOtherBrushes) {
     cursor.containerOfMask = stamps;
     cursor._rayCastToCake = picker;
     cursor._cakeManager = manager;
-    for (std::string name : {"Pink", "Mint"}) {
+    for (std::string name : {"Pink", "Mint", "Lemon"}) {
         cursor.maskObject.push_back([name](Object& parent) -> Object& {
             Object& stamp = parent.add_child(name).add<BoxCollider>(Vec3(0.1f)).object();
             stamp.tag = "MaskQuad";
@@ -116,8 +146,12 @@ TEST_F(Decorating, ABrushStampsAsItMovesAndRubsOutOtherBrushes) {
     EXPECT_EQ(paint(kOnWall, 0, {1, 0}), "");
     EXPECT_EQ(paint(kOnCake, 0, {1, 1.01f, 2, 3}), "PinkPinkPinkPink");
     EXPECT_EQ(paint(kOnCake, 1, {5, 1}), "PinkPinkMintMint");
+    cursor.Mask2();
+    EXPECT_EQ(paint(kOnCake, cursor.maskNo, {7}), "PinkPinkMintMintLemon");
+    cursor.Mask1();
+    EXPECT_EQ(paint(kOnCake, cursor.maskNo, {9}), "PinkPinkMintMintLemonMint");
     enter(State::FruitTopping);
-    EXPECT_EQ(paint(kOnCake, 1, {2}), "PinkPinkMintMint");
+    EXPECT_EQ(paint(kOnCake, 1, {2}), "PinkPinkMintMintLemonMint");
 }
 
 TEST_F(Decorating, AnItemIsAppliedOnlyOverTheCakeAndLeavesNoPictureBehind) {

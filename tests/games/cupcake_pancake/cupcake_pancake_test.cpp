@@ -1,5 +1,7 @@
 #include "content/sound/controllers.h"
 #include "engine/render/camera.h"
+#include "games/cupcake_pancake/cupcake_oven.h"
+#include "games/cupcake_pancake/milkbox.h"
 #include "games/cupcake_pancake/pancake_stove.h"
 #include "games/cupcake_pancake/pastry_bag.h"
 #include "games/cupcake_pancake/toppings.h"
@@ -132,6 +134,38 @@ TEST_F(SmallCakes, TheKnobWaitsForItsStationAndItsHintStaysAwayOnceTheStoveIsOff
     pan.object().send("moveToTopping");
     run(1.6f);
     EXPECT_EQ(pan.object().position(), Vec3(1, 2, 3));
+}
+
+TEST_F(SmallCakes, TheMilkFollowsOnlyAFingerThatCameDownOnItsTurn) {
+    auto& milk = add_object("Milk", {.at = {1, 0, 0}}).add<BoxCollider>().object().add<PanCake_Milkbox>();
+    milk.cameraGO = milk.camForMilkbox = milk.measuringTool = milk.measuringToolReturnPos = milk.bowlGO =
+        milk.bowlForMilk = milk.milkBoxCollider = add_object();
+    milk.capMilkbox = add_object();
+    milk.myTweenPos = milk.tweenOfCap = add_object().add<PositionTween>();
+    milk.myTweenPos->to = {1, 0, 0};
+    for (bool on_its_turn : {false, true}) {
+        press(on_screen(milk.object()));
+        drag(camera.world_to_screen({2, 1, 0}));
+        run(2);
+        EXPECT_TRUE(is_near(milk.object().position(), on_its_turn ? Vec3(2, 1, 0) : Vec3(1, 0, 0), 0.01f));
+        EXPECT_NE(static_cast<bool>(milk.capMilkbox), on_its_turn);
+        release();
+        run(1);
+    }
+}
+
+TEST_F(SmallCakes, SwitchingTheOvenOffByHandSilencesTheStove) {
+    auto& button = add_object().add<BoxCollider>().object().add<CupCake_OvenButton>();
+    button.mat = make_material();
+    button.ovenHint = add_object();
+    button.canIgniteOn = false;
+    AudioSource& stove = find_first<SoundController>()->_stoveOn;
+    stove.play();
+    for (bool allowed : {false, true}) {
+        button.canIgniteOff = allowed;
+        tap(kMiddle);
+        EXPECT_NE(stove.is_playing(), allowed);
+    }
 }
 
 }  // namespace
