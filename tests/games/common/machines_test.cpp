@@ -122,6 +122,12 @@ TEST_F(Machines, TheMixerTakesItsStepsInOrderAndReportsOnce) {
     for (float rise : {-20, 20, -20}) stroke(head, rise, 2);
     EXPECT_EQ(head.reports, 1);
     EXPECT_EQ(hints_shown(), 0);
+
+    // Either can be armed again by a message.
+    head.object().send("CanAgainInteract");
+    motor.object().send("CanInteract");
+    run(1.1f);
+    EXPECT_TRUE(head.canIntract && motor.canInteract);
 }
 
 struct Door : HintedOvenDoor {
