@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kRim = .4f, kOil = .35f, kBasketFloor = .31f;
 constexpr Vec3 kBasket{.76, .14, .56};
-constexpr Tint kOilColor = 0xE88A14;
+constexpr Tint kOilColor = 0xF7A21E;
 
 Shape tub(const Profile& profile, int rounding) { return lathe(profile, 40, rounding, squared(8, .8)); }
 

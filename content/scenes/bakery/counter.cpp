@@ -2,7 +2,6 @@
 
 #include "content/art/attach.h"
 #include "content/props/food/eggs.h"
-#include "content/props/food/fillings.h"
 #include "content/props/food/sweets.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/dressing.h"
@@ -42,8 +41,7 @@ void dress_mixing_place(Object& counter) {
     m.stand(flour_bag(.56), at(7.05, 0, 9.68).turn(-12));
     m.stand(butter_dish(.42), at(9.22, 0, 8.56).turn(-14));
     m.stand(cookie(.17), at(9.72, 0, 8.7)).stand(cookie(.17), at(9.85, 0, 8.55));
-    m.add(powder_heap(.13, .025), at(7.42, 0, 8.46).scale(1.3, 1, .8)).add(powder_heap(.05, .012), at(7.62, 0, 8.42));
-    m.stand(rolling_pin(.62), at(6.95, 0, 8.48).turn(-6));
+    m.stand(rolling_pin(.62), at(7.2, 0, 8.46).turn(-6));
     m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
     m.stand(utensil_pot(.56), at(9.8, 0, 9.72));
     m.stand(sprinkle_bowl(.2, 0x7FDDD0), at(10.3, 0, 9.6));

@@ -165,10 +165,10 @@ void add_fryer_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
     manager.cam_fryerPos = add_station(kitchen, "AtFryer", {{kFryerX - 1, 1, 0}, 5.9f, 43});
     manager.cam_fryer_DonePos = add_station(kitchen, "AtFryerPlate", {{kFryerX - 1.4f, 1.15f, 0}, 6.5f, 34});
     const FryerParts fryer = add_fryer(kitchen.root, {kFryer}, 3.4f);
-    // Shallow and pale, so that the donuts are seen to brown.
+    // Shallow and golden, so that the donuts show in it both raw and browned.
     Material& oil = fryer.oil.set_position(fryer.oil.position() - kUp * .05f).require<MeshRenderer>().own_material();
     oil.vertex_colors = false;
-    oil.color = rgb(0xFFEB6E, .8f);
+    oil.color = rgb(0xFFC21F, .8f);
     fryer.power.material->texture = fryer.power.on;
     add_tray_of_rings(kitchen, manager);
     add_spoon(kitchen, manager, fryer);
