@@ -128,7 +128,7 @@ Routine Manager::BackButtonE() {
 }
 
 void Manager::TypeCheese() {
-    if (std::exchange(lastObjectType, Layer::Closed) == Layer::Vegetables) ToppingYpos();
+    if (std::exchange(lastObjectType, Layer::Closed) == Layer::typeVegi) ToppingYpos();
 }
 
 void Manager::TypeLastObjectCheese() {

@@ -58,7 +58,7 @@ public:
     void BackButton();
     void TypeVegi() {}  // slices share a layer
     void TypeCheese();
-    void TypeLastObjectVegi() { lastObjectType = Layer::Vegetables; }
+    void TypeLastObjectVegi() { lastObjectType = Layer::typeVegi; }
     void TypeLastObjectCheese();
     void ToppingYpos();
     void ToppingDecreaseYpos() { yPosTopping -= kLayerHeight; }
@@ -69,7 +69,7 @@ public:
     void messages(Messages& m) override;
 
 private:
-    enum class Layer { Closed, Vegetables };
+    enum class Layer { Closed, typeVegi };  // slices leave their layer open
 
     void on_start() override;
     void set_in_front(bool in_front);

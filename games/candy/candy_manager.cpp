@@ -115,8 +115,9 @@ Routine MANAGER_HalloweenCandy::StrawDoneButtonE() {
 }
 
 Routine MANAGER_HalloweenCandy::FirstMeltItemTransferedE() {
+    start(bring_to_apples(potFirstMelted));
+    co_await seconds(0.6f);
     debug_log("FirstMeltItemTransferedE");
-    return bring_to_apples(potFirstMelted);
 }
 
 void MANAGER_HalloweenCandy::FirstDipCount() {

@@ -25,7 +25,7 @@ void FingerDrag::carry_above(Object& object, float local_floor) const {
 }
 
 void FingerDrag::slide_above(Object& object, float local_floor) const {
-    object.set_position({Vec2(point() + offset_), object.position().z});
+    object.set_position({Vec2(held_point()), object.position().z});
     lift_to(object, local_floor);
 }
 

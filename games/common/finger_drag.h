@@ -9,8 +9,10 @@ public:
     // The world point under the finger.
     Vec3 point() const;
 
-    // Keeps the place that was pressed under the finger.
-    void carry(Object& object) const { object.set_position(point() + offset_); }
+    // Where the object would be with the place that was pressed still under the finger.
+    Vec3 held_point() const { return point() + offset_; }
+    // Puts it there.
+    void carry(Object& object) const { object.set_position(held_point()); }
     // The same, but never below that local height.
     void carry_above(Object& object, float local_floor) const;
     // The same again, and the object keeps its world z however the camera is pitched.

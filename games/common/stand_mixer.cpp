@@ -9,7 +9,7 @@ constexpr float kShortestRun = 5;
 
 void MixerHead::raised() {
     turn(blenderAnchor, {0, 0, tuning_.raised_roll}, kMoveTime);
-    start(isFirstTime ? move_bowl(0.5f, bowlInPos) : move_bowl(1, bowlOutPos));
+    start(isFirstTime ? BowlInE() : BowlOutE());
 }
 
 void MixerHead::lowered() {

@@ -31,6 +31,8 @@ private:
     void raised() override;
     void lowered() override;
     Routine CanAgainInteractE() override;
+    Routine BowlInE() { return move_bowl(0.5f, bowlInPos); }
+    Routine BowlOutE() { return move_bowl(1, bowlOutPos); }
     Routine move_bowl(float delay, Vec3 place);
 
     Tuning tuning_;

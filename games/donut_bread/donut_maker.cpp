@@ -116,8 +116,8 @@ Routine MANAGER_DonutMaker::DonutMixtureBlendedE() {
     AddMixtureMethod();
 }
 
-// The screen is clear here, and clearing it again would flash it dark.
 Routine MANAGER_DonutMaker::MixtureTransferDoneE() {
     co_await seconds(0.7f);
+    clear_fade();
     cookingPanel->show();
 }

@@ -122,10 +122,10 @@ public:
     void donutBakedNow();
 
     // Serving: donut_maker_serving.cpp
-    void donutMoveOvenPlateAnim(Object& donut);
-    void donutMoveMachinePlateAnim(Object& donut);
-    void donutMoveOutAnim(Object& donut);
-    void DonutMoveToTable() { start(DonutOnTableE(platefryerParent)); }
+    void donutMoveOvenPlateAnim(Object& donut) { start(donutMoveOvenPlateAnimE(donut)); }
+    void donutMoveMachinePlateAnim(Object& donut) { start(donutMoveMachinePlateAnimE(donut)); }
+    void donutMoveOutAnim(Object& donut) { start(donutMoveOutE(donut)); }
+    void DonutMoveToTable() { start(DonutOnTableE()); }
 
     // Decorating: donut_maker_decorating.cpp
     void ToppingFlavour();
@@ -146,6 +146,7 @@ private:
         int& served;
         const std::vector<Ref<Object>>& donuts;
         const std::vector<Ref<BoxCollider>>& colliders;
+        Routine (MANAGER_DonutMaker::*on_table)();  // when the plate is full
     };
 
     void on_start() override;
@@ -170,9 +171,14 @@ private:
 
     void take_onto_plate(const Serving& serving, Object& donut);
     Routine slide_into_slot(Serving serving, Ref<Object> donut);
-    Routine donutMoveOutE(Serving serving, Ref<Object> donut);
+    Routine donutMoveOvenPlateAnimE(Ref<Object> donut);
+    Routine donutMoveMachinePlateAnimE(Ref<Object> donut);
+    Routine donutMoveOutE(Ref<Object> donut);
     void count_served(const Serving& serving);
-    Routine DonutOnTableE(Ref<Object> plate);
+    Routine DonutOvenOnTableE() { return take_to_table(plateOvenParent); }
+    Routine DonutMachineOnTableE() { return take_to_table(plateDonutsParent); }
+    Routine DonutOnTableE() { return take_to_table(platefryerParent); }
+    Routine take_to_table(Ref<Object> plate);
 
     Routine disablePlateParticles();
     Routine GameplayEndE();

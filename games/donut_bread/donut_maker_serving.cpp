@@ -8,20 +8,16 @@ constexpr Vec3 kAboveFryerPlate{0.37f, 0.1f, 0.065f};
 
 }  // namespace
 
-void MANAGER_DonutMaker::donutMoveOvenPlateAnim(Object& donut) {
-    start(slide_into_slot(
-        {plateOvenParent, initialDonutParent, donutsArrayPos_Oven, countOven, Oven_donuts, _boxColliderOven}, donut));
+Routine MANAGER_DonutMaker::donutMoveOvenPlateAnimE(Ref<Object> donut) {
+    return slide_into_slot({plateOvenParent, initialDonutParent, donutsArrayPos_Oven, countOven, Oven_donuts,
+                            _boxColliderOven, &MANAGER_DonutMaker::DonutOvenOnTableE},
+                           donut);
 }
 
-void MANAGER_DonutMaker::donutMoveMachinePlateAnim(Object& donut) {
-    start(slide_into_slot({plateDonutsParent, initialDonutMachineParent, donutsArrayPos_Machine, countDonutMachine,
-                           Machine_donuts, _boxColliderDonut},
-                          donut));
-}
-
-void MANAGER_DonutMaker::donutMoveOutAnim(Object& donut) {
-    start(donutMoveOutE(
-        {platefryerParent, initialfryerDonutParent, donutsArrayPos_Fryer, count, Fryer_donuts, _boxCollider}, donut));
+Routine MANAGER_DonutMaker::donutMoveMachinePlateAnimE(Ref<Object> donut) {
+    return slide_into_slot({plateDonutsParent, initialDonutMachineParent, donutsArrayPos_Machine, countDonutMachine,
+                            Machine_donuts, _boxColliderDonut, &MANAGER_DonutMaker::DonutMachineOnTableE},
+                           donut);
 }
 
 void MANAGER_DonutMaker::take_onto_plate(const Serving& serving, Object& donut) {
@@ -37,7 +33,10 @@ Routine MANAGER_DonutMaker::slide_into_slot(Serving serving, Ref<Object> donut) 
     count_served(serving);
 }
 
-Routine MANAGER_DonutMaker::donutMoveOutE(Serving serving, Ref<Object> donut) {
+Routine MANAGER_DonutMaker::donutMoveOutE(Ref<Object> donut) {
+    const Serving serving{
+        platefryerParent, initialfryerDonutParent,           donutsArrayPos_Fryer, count, Fryer_donuts,
+        _boxCollider,     &MANAGER_DonutMaker::DonutOnTableE};
     take_onto_plate(serving, donut);
     co_await seconds(0.2f);
     glide_and_turn(donut, kAboveFryerPlate, Vec3(0), 0.5f);
@@ -53,10 +52,10 @@ void MANAGER_DonutMaker::count_served(const Serving& serving) {
     send_to_all(serving.donuts, "disableCanInteract");
     for (BoxCollider& collider : serving.colliders) collider.enable();
     serving.plate.require<BoxCollider>().disable();
-    start(DonutOnTableE(serving.plate));
+    start((this->*serving.on_table)());
 }
 
-Routine MANAGER_DonutMaker::DonutOnTableE(Ref<Object> plate) {
+Routine MANAGER_DonutMaker::take_to_table(Ref<Object> plate) {
     cut_to(camDonutReadyTablePos);
     co_await seconds(0.7f);
     plate->hide();

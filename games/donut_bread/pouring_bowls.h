@@ -19,6 +19,7 @@ public:
 protected:
     bool is_target(const Object& other) const override { return other.tag == otherColliderTag; }
     void pick_up() override;
+    void follow() override { finger.carry_above(object(), returningPos.y); }
     void drop_on(Object& target) override;
 };
 

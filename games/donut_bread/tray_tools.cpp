@@ -63,7 +63,7 @@ Routine Bread_OilSpray::ParticleEmitE() {
     co_await seconds(1);
     particle->hide();
     soundGO->send(soundOffMethod);
-    co_await next_mould();
+    co_await OilSprayCount();
 }
 
 void Bread_OilSpray::report() {
@@ -96,5 +96,5 @@ Routine PipingBag::ParticleEmitE() {
     PastryMoveAnim->disable();
     turn(root, kRootAtRest, kMoveTime);
     particle->hide();
-    co_await next_mould();
+    co_await DonutsCount();
 }

@@ -49,6 +49,7 @@ private:
     void on_release() override;
     void report() override;
     Routine ParticleEmitE();
+    Routine OilSprayCount() { return next_mould(); }
 };
 
 // Drops to a mould and pipes a ring of batter.
@@ -70,6 +71,7 @@ private:
     void on_release() override;
     void move_to_height(float height);
     Routine ParticleEmitE();
+    Routine DonutsCount() { return next_mould(); }
 };
 
 class Bread_Pastry : public PipingBag {

@@ -34,6 +34,12 @@ void Bowl::BowlToPizzaPan() {
     canTransferMixture = true;
 }
 
+// It moves only when it is lifted: a finger that would take it into the counter leaves it where it is.
+void Bowl::follow() {
+    const Vec3 held = finger.held_point();
+    if (held.y > kCounterTop) object().set_position({held.x, held.y, object().position().z});
+}
+
 void Bowl::drop_on(Object& target) {
     boxCollider->disable();
     pizzaPanCollider->disable();

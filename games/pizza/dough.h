@@ -32,6 +32,7 @@ public:
 
 private:
     bool is_target(const Object& other) const override { return other.name == "PizzaPan"; }
+    void follow() override;
     void drop_on(Object& target) override;
     Routine CollidedE() override;
 };

@@ -47,8 +47,11 @@ Routine Sausage_OilBottle::ParticleEmitE() {
 }
 
 void Sausage_Salt::on_press() {
-    if (canIntract) _tweenPos->enable();
+    if (!canIntract) return;
+    _tweenPos->enable();
     HoldToPour::on_press();
+    // The pour begins at once, so this very press may have finished it and stopped the sound before starting it.
+    if (!canIntract) soundGO->send(soundOffMethod);
 }
 
 void Sausage_Salt::on_release() {

@@ -29,6 +29,8 @@ void Manager::messages(Messages& m) {
     m.add("BunTopPiecePlaced", &Manager::BunTopPiecePlaced);
     m.add("KetchupTransfered", &Manager::KetchupTransfered);
     m.add("MustardTransfered", &Manager::MustardTransfered);
+    m.add("HintText", &Manager::HintText);
+    m.add("PlayVoiceText", &Manager::PlayVoiceText);
     SausageManager::messages(m);
 }
 

@@ -39,6 +39,10 @@ public:
     void RecipeDone();
     void DoneButtonMethod();
 
+    // A scene may send these, and nothing follows: the banner is this level's only voice.
+    void HintText(const std::string&) {}
+    void PlayVoiceText(int) {}
+
     void messages(Messages& m) override;
 
 private:

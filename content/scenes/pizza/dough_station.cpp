@@ -145,7 +145,7 @@ Object& add_dough_bowl(const Pizzeria& pizzeria, Object& on_pan) {
     bowl.pizzaPan = manager.pizzaPan;
     bowl.pizzaPanCollider = manager._pizzaPan->_boxCollider;
     sound_on_press(object, pizzeria.sounds._toolbeginSound);
-    hint_drag(pizzeria.ui.hints, {object, kUp * .7f}, {manager.pizzaPan, kUp * .6f}).shown_while([&] {
+    hint_drag(pizzeria.ui.hints, {object, kUp * .7f}, {manager.pizzaPan, kUp * 1.2f}).shown_while([&] {
         return bowl.canTransferMixture && !bowl.isCollided && is_camera_still(manager);
     });
 

@@ -121,6 +121,21 @@ TEST_F(BurgerLevel, TheKnobWaitsToBeArmedAndPausingLeavesAnInnerSceneInSilence) 
     for (const AudioSource& source : playing_sources()) EXPECT_TRUE(source.is_music || !source.loop);
 }
 
+TEST_F(BurgerLevel, ASteakLetGoBesideThePanSlidesHomeAndIsHintedAgain) {
+    manager().BunMade();
+    run(6);
+    find_first<Burger_PattyManager>()->SteakBurger();
+    run(2.5f);
+    auto& steak = *find_first<Burger_SteakPeice>();
+    press(on_screen(steak.object()));
+    drag(on_screen(steak.object()) - Vec2(0, 20));
+    EXPECT_FALSE(steak.hintGO->is_shown());
+    release();
+    run(0.6f);
+    EXPECT_TRUE(steak.hintGO->is_shown());
+    EXPECT_TRUE(is_near(steak.object().local_position(), steak.returningPos));
+}
+
 TEST_F(BurgerLevel, ASauceRubsOutOtherSaucesAndTheLettuceButNotItself) {
     go_to_sauce();
     const Vec2 bun = on_screen(named("Sauce"));

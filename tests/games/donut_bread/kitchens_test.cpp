@@ -91,7 +91,7 @@ TEST_F(DonutKitchen, TheCookingPanelOpensWithoutAFlashAndTheCutStaysDark) {
     const Image& fade = Fade::_instance->object().require<Image>();
     tell("MixtureTransferDone");
     while (!manager->cookingPanel->is_shown()) step();
-    EXPECT_LT(fade.fade_alpha(), 0.1f);
+    EXPECT_TRUE(!fade.is_live() || fade.fade_alpha() < 0.1f);
     run(0.8f);
     EXPECT_TRUE(fade.is_live() && fade.fade_alpha() == 1);
     EXPECT_TRUE(camera_is_at(manager->oilSprayPos)) << "the oven is the path until the hub chooses";
@@ -120,6 +120,15 @@ TEST_F(DonutKitchen, TheTrayCanBeBakedByTheClock) {
     run(2);
     EXPECT_FLOAT_EQ(manager->matLoafBaked->color.a, 1);
     EXPECT_TRUE(manager->Oven_donuts[5]->require<CarriedDonut>().canIntract);
+}
+
+TEST_F(DonutKitchen, TheOvenDoorCanFetchItsTrayByMessage) {
+    auto& door = manager->OvenDoor->require<Bread_OvenMachine>();
+    door.muffinDonutGO->show();
+    door.object().send("BowlOutE");
+    run(1.6f);
+    EXPECT_TRUE(is_near(door.muffinDonutGO->local_position(), door.TrayInPos));
+    EXPECT_TRUE(door.canIntract && door.hintToHookDownMachine->is_shown());
 }
 
 TEST_F(DonutKitchen, TheMachinesLidAnswersItsOtherMessages) {

@@ -1,5 +1,6 @@
 #include "content/scenes/pizza/pizza_scene.h"
 #include "engine/ui/canvas.h"
+#include "games/pizza/dough.h"
 #include "games/pizza/flour.h"
 #include "games/pizza/ingredients.h"
 #include "games/pizza/sauce_pot.h"
@@ -96,6 +97,35 @@ TEST_F(PizzaKitchen, ALidTakenOffEarlyLeavesNoHint) {
     manager->potForSauce->notify([](Component& component) { component.on_drag(); });
     run(2);
     EXPECT_FALSE(manager->_potForSauce->potCapHint->is_shown());
+}
+
+TEST_F(PizzaKitchen, TheBowlOfDoughMovesOnlyWhenItIsLifted) {
+    manager->object().send("BowlDoughToPizzaPanE");
+    run(2.1f);
+    const Object& bowl = manager->_bowl->object();
+    const Vec2 grip = on_screen(bowl) + Vec2(0, 40);
+    press(grip);
+    for (auto [rise, moves] : {std::pair{-20.f, false}, {20.f, true}}) {
+        drag(grip + Vec2(40, rise));
+        EXPECT_EQ(bowl.position().x > Bowl::kByThePan.x + .01f, moves) << rise;
+    }
+}
+
+TEST_F(PizzaKitchen, ThePotLetGoShortOfTheJarSlidesHome) {
+    PotForSauce& pot = manager->_potForSauce;
+    pot.isFirstTimeClick = false;
+    pot.object().show();
+    manager->object().send("SauceCookedNowBlendInMixerE");
+    run(2.6f);
+    pot.isSecondTimeClick = false;
+    pot.CanTransferMixture();
+    press(on_screen(pot.object()));
+    drag(on_screen(pot.object()) + Vec2(80, 40));
+    EXPECT_FALSE(is_near(pot.object().local_position(), pot.returningPos, .1f));
+    release();
+    run(.6f);
+    EXPECT_TRUE(is_near(pot.object().local_position(), pot.returningPos));
+    EXPECT_FALSE(pot.isCollided);
 }
 
 TEST_F(PizzaKitchen, ALockedToppingKeepsItsPadlockAndDoesNothing) {

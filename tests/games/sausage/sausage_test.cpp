@@ -65,6 +65,18 @@ TEST_F(SausageKitchen, TheVegetableStepEndsOnceHoweverManyPiecesFollowTheFifth) 
     EXPECT_EQ(times_traced("log", "AllVegiesAssigned"), 1);
 }
 
+TEST_F(SausageKitchen, TheSandwichTakesHintAndVoiceMessagesAndKeepsItsBanner) {
+    auto& manager = add_object().add<MANAGER_FrankSausageSandwich>();
+    manager.matCookedSausage = make_material();
+    manager.cameraGO = manager.cam_bunSlicePos = add_object();
+    manager.textRecipe = add_object().add<Text>();
+    run(2);
+    manager.object().send("HintText", std::string("Slice"));
+    manager.object().send("PlayVoiceText", 1);
+    step();
+    EXPECT_EQ(manager.textRecipe->text, "Slice the loaf using knife");
+}
+
 TEST_F(SausageKitchen, ASausageKeepsItsHeightLimitsAndTakesEachTargetOnlyOnItsOwnTrip) {
     auto& sausage = add_tool<Sausage_SausageToPan>({0, 10, 0});
     Object& object = sausage.object();
@@ -194,6 +206,21 @@ TEST_F(SausageKitchen, ATapOnTheOilLeavesNoSoundRunningAndAHoldReportsOnce) {
     EXPECT_EQ(heard("Report"), 1);
     EXPECT_FALSE(sounds._liquidTransferSound->is_playing());
     EXPECT_FALSE(oil.object().is_shown());
+}
+
+TEST_F(SausageKitchen, SaltFinishedByThePressItselfFallsSilent) {
+    auto& salt = add_tool<Sausage_Salt>();
+    salt.particle = salt.barGO = add_object();
+    salt._tweenPos = add_object().add<PositionTween>();
+    salt.soundGO = sounds.object();
+    salt.soundOnMethod = "PlaySpraySound";
+    salt.soundOffMethod = "StopSpraySound";
+    salt.canIntract = true;
+    salt.fillAmount = 1;
+    wake();
+    tap(kMiddle);
+    EXPECT_FALSE(salt.canIntract);
+    EXPECT_FALSE(sounds._oilSpraySound->is_playing());
 }
 
 TEST_F(SausageKitchen, TheSprayCoversOnlyInsideItsZoneAndLeavesOnce) {
