@@ -19,6 +19,17 @@ constexpr float kPanThickness = .03f;
 constexpr float kRollingSteps = 480;
 constexpr float kPinLength = 4.4f;
 
+// The bowl follows a finger only above the counter. Hopping up at the press, before the finger takes hold, lets it
+// follow one that heads straight across for the pan.
+class HopWhenPressed : public Component {
+    void on_press() override {
+        const Bowl& bowl = object().require<Bowl>();
+        if (!bowl.canTransferMixture || bowl.isCollided) return;
+        const Vec3 at = object().position();
+        object().set_position({at.x, std::max(at.y, Bowl::kCounterTop + .8f), at.z});
+    }
+};
+
 void add_mixer(const Pizzeria& pizzeria, Object& contents, Object& mixture, Object& dough) {
     constexpr float kHeight = kDoughBowlRadius / kMixerBowlRadius;
     const Vec3 place{Bowl::kInMixer.x, kPizzeriaTop + .04f, Bowl::kInMixer.z};
@@ -137,6 +148,7 @@ Object& add_dough_bowl(const Pizzeria& pizzeria, Object& on_pan) {
     Object& object = add_standing(pizzeria.root, "Bowl", {kSiftingPlace}, mixing_bowl(kDoughBowlRadius, 0xFF7A6E));
     add_kinematic_body(object);
     add_drop_zone(object, 1.6f);
+    object.add<HopWhenPressed>();
     auto& bowl = object.add<Bowl>();
     manager._bowl = bowl;
     bowl.returningPos = Bowl::kByThePan;
@@ -145,7 +157,7 @@ Object& add_dough_bowl(const Pizzeria& pizzeria, Object& on_pan) {
     bowl.pizzaPan = manager.pizzaPan;
     bowl.pizzaPanCollider = manager._pizzaPan->_boxCollider;
     sound_on_press(object, pizzeria.sounds._toolbeginSound);
-    hint_drag(pizzeria.ui.hints, {object, kUp * .7f}, {manager.pizzaPan, kUp * 1.2f}).shown_while([&] {
+    hint_drag(pizzeria.ui.hints, {object, kUp * .7f}, {manager.pizzaPan, kUp * .6f}).shown_while([&] {
         return bowl.canTransferMixture && !bowl.isCollided && is_camera_still(manager);
     });
 

@@ -99,13 +99,13 @@ TEST_F(PizzaKitchen, ALidTakenOffEarlyLeavesNoHint) {
     EXPECT_FALSE(manager->_potForSauce->potCapHint->is_shown());
 }
 
-TEST_F(PizzaKitchen, TheBowlOfDoughMovesOnlyWhenItIsLifted) {
+TEST_F(PizzaKitchen, TheBowlOfDoughFollowsAFingerAcrossButNotIntoTheCounter) {
     manager->object().send("BowlDoughToPizzaPanE");
     run(2.1f);
     const Object& bowl = manager->_bowl->object();
     const Vec2 grip = on_screen(bowl) + Vec2(0, 40);
     press(grip);
-    for (auto [rise, moves] : {std::pair{-20.f, false}, {20.f, true}}) {
+    for (auto [rise, moves] : {std::pair{-150.f, false}, {-40.f, true}}) {
         drag(grip + Vec2(40, rise));
         EXPECT_EQ(bowl.position().x > Bowl::kByThePan.x + .01f, moves) << rise;
     }
