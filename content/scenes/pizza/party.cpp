@@ -8,20 +8,21 @@
 namespace {
 
 constexpr Vec3 kDish{PizzaPan::kServed.x, kPizzeriaTop, PizzaPan::kServed.z};
-constexpr float kBehindTable = 5.2f;
+constexpr float kChefHeight = 4.25f;
+constexpr Vec3 kChefPlace{3.75f, -1.05f, kServingTableBack + .65f};
 
 Object& add_celebration(const Pizzeria& pizzeria) {
     Object& party = pizzeria.root.add_child("Celebration", {kDish}).hide();
-    add_model(party, "Backdrop", {{0, -4, kBehindTable + 1.6f}}, party_backdrop({34, 11}, 0x62C8F5));
     for (float left : {-12.f, -6.f, 0.f, 6.f}) {
         add_model(party, "Flags", {},
-                  bunting({left, 2.6f, kBehindTable + 1.3f}, {left + 6, 2.6f, kBehindTable + 1.3f}, 8));
+                  bunting({left, 2.8f, kServingWall - .2f}, {left + 6, 2.8f, kServingWall - .2f}, 8));
     }
-    add_model(party, "Balloons", {{6.4f, 0, 3}}, balloon_bunch(3));
-    add_fireworks(party, {0, 1.4f, kBehindTable + .7f}, 10);
+    add_model(party, "Balloons", {{-4.9f, 0, 2.3f}}, balloon_bunch(2.7f));
+    add_model(party, "Present", {{5.9f, 0, 2}, {0, 25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
+    add_fireworks(party, {0, 1.4f, kServingWall - .6f}, 10);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 
-    const ChefParts chef = add_chef(party, {{3, -.9f, kBehindTable - .5f}, {0, 15, 0}}, 3.7f, ChefLook::Theo);
+    const ChefParts chef = add_chef(party, {kChefPlace, {0, 22, 0}}, kChefHeight, ChefLook::Theo);
     when(
         chef.object, [] { return true; },
         [chef, &sounds = pizzeria.sounds] {
@@ -36,15 +37,15 @@ Animator& add_camera_show(const Pizzeria& pizzeria) {
     Object &lens = pizzeria.camera.object(), &marker = pizzeria.manager.posSauceToDough->add_child("Marker");
     Keys<Vec3> places, angles;
     const auto key = [&](float time, float yaw) {
-        const Pose view = viewpoint(kDish + Vec3(.2f, .7f, .3f), 5.4f, 24, yaw);
+        const Pose view = viewpoint(kDish + Vec3(.55f, 1.02f, 0), 4.8f, 21, yaw);
         marker.set_position(view.at).set_angles(view.angles);
         places.push_back({time, marker.local_position()});
         const Vec3 turned = marker.local_angles();
         angles.push_back({time, {angle_between(0, turned.x), angle_between(0, turned.y), angle_between(0, turned.z)}});
     };
-    key(0, -7);
-    key(4, 7);
-    key(8, -7);
+    key(0, -3);
+    key(4, 4);
+    key(8, -3);
 
     Clip rise("Rise", 3);
     rise.position(lens, {{1, Vec3(0)}, {3, places[0].value}}).angles(lens, {{1, Vec3(0)}, {3, angles[0].value}});

@@ -4,12 +4,14 @@
 #include "content/props/viewpoint.h"
 #include "content/scenes/pizza/pizzeria.h"
 #include "content/sound/controllers.h"
+#include "games/common/moves.h"
+#include "games/pizza/sauce_pot.h"
 
 namespace {
 
-constexpr float kOvenPitch = 22;
-constexpr Vec3 kOvenView{PizzaPan::kInOven.x, -4.3f, -1.9f};
-constexpr Vec3 kBakingView{PizzaPan::kInOven.x, -6.9f, 5.4f};
+constexpr float kOvenPitch = 29;
+constexpr Vec3 kOvenView{PizzaPan::kInOven.x, -4.6f, 1.1f};
+constexpr Vec3 kBakingView{PizzaPan::kInOven.x, -7.3f, 7.3f};
 
 // The bake moves the camera between two fixed local places; this frame makes them our two views of the oven.
 Object& add_camera_frame(Object& root) {
@@ -30,9 +32,9 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.3f, 0), 6.6f, 30));
     manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.5f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
-    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1.4f, .9f, 0), 6.7f, 32));
-    manager.posStove = station(viewpoint({-4.3f, -2.8f, 11.5f}, 7.2f, 22));
-    manager.posMixerPot = station(viewpoint({-13.6f, -1.3f, 12.3f}, 8.4f, 20));
+    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1.4f, .95f, 0), 5.3f, 32));
+    manager.posStove = station(viewpoint({-5.6f, -2.85f, 11.5f}, 5.5f, 24));
+    manager.posMixerPot = station(viewpoint({-13.9f, -2.25f, 12.3f}, 5.7f, 22));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));
@@ -40,6 +42,25 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     Object& lens = manager.anchorCamera->add_child("Camera");
     lens.tag = kMainCameraTag;
     return lens.add<Camera>();
+}
+
+// Between the manager's stations, the camera follows the action.
+void add_close_ups(const Pizzeria& pizzeria) {
+    MANAGER_PizzaMaking& manager = pizzeria.manager;
+    Object& anchor = manager.anchorCamera;
+    const auto move_to = [&anchor](const Pose& view, std::function<bool()> cue) {
+        Object& station = anchor.parent()->add_child("Station").set_position(view.at).set_angles(view.angles);
+        when(station, std::move(cue), [&] { glide_to_station(anchor, station, .8f); });
+    };
+    PotForSauce& pot = manager._potForSauce;
+    const auto pot_lifted = [&pot] { return pot.isCollided; };
+    const auto pot_leaving = [&pot] {
+        return pot.isCollided && !is_tweening(pot.object()) && pot.object().position().x > -6;
+    };
+    move_to(viewpoint({-14, -1.2f, 12.3f}, 7.4f, 18), pot_lifted);
+    move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
+    move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), 4.15f, 52),
+            [&manager] { return manager.is_topping(); });
 }
 
 }  // namespace
@@ -59,4 +80,5 @@ void build_pizza(Object& root) {
     add_topping_bar(pizzeria, on_pan);
     add_pizza_oven(pizzeria, on_pan);
     add_pizza_party(pizzeria);
+    add_close_ups(pizzeria);
 }

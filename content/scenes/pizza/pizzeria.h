@@ -28,6 +28,8 @@ inline constexpr float kPizzeriaFloor = -11.3f;
 inline constexpr Vec3 kSiftingPlace{12.5f, kPizzeriaTop, 12.47f};
 inline constexpr Vec3 kPotPlace{0.2f, kPizzeriaTop, 12.2f};
 inline constexpr Vec3 kPizzaOvenSize{6.2f, 6, 5.4f};
+inline constexpr float kServingTableBack = 2.9f;  // behind the pizza
+inline constexpr float kServingWall = 5.2f;
 inline constexpr float kDoughBowlRadius = 1.4f;
 inline constexpr float kPizzaWidth = 3.2f;
 inline constexpr Tint kRawDough = 0xFFE9BC;

@@ -5,6 +5,7 @@
 #include "content/props/kitchen/packets.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/props/party.h"
+#include "content/props/strewing.h"
 #include "content/scenes/pizza/pizzeria.h"
 
 namespace {
@@ -48,17 +49,33 @@ void add_mixer_table(Object& kitchen) {
     stand(kitchen, potted_plant(2.1f, 0xB896FF), middle.x - 4.6f, 5.6f);
 }
 
-void add_serving_table(Object& kitchen) {
+Model treat_bowl(const Model& treat, Tint color) {
+    Model m = small_bowl(.5f, color).transform(at().scale(1, .7f, 1));
+    return m.add(strewn(treat, 6, .26f, 2, 20), at(0, .2f, 0));
+}
+
+// The treats leave room for the pan on the left and for the blender's jar, which slides in from the right.
+void add_serving_table(Object& root) {
     const Vec3 dish = PizzaPan::kToppingPlace;
-    add_model(kitchen, "ServingTable", {{dish.x + 1, kPizzeriaFloor, dish.z - 1.4f}},
-              checked_table({22, kTableHeight, 11}, .55f, 0xFF7A70));
-    stand(kitchen, tomato_bowl(), dish.x - 3.7f, dish.z + 1.7f);
-    stand(kitchen, potted_plant(1.7f, 0xFFD04D), dish.x - 5.3f, dish.z + 2.8f);
-    stand(kitchen, bottle(1.7f, {"Oil", Emblem::Leaf, 0x6BC94E}, 0xF2D23F), dish.x - 2.3f, dish.z + 3.1f);
-    stand(kitchen, cup(.9f, 0x7CD0FF), dish.x + 4.7f, dish.z + 2.2f);
-    Model board = chopping_board({1.5f, .1f, 1.1f});
-    board.add(tomato_slice(.55f), at(-.25f, .1f, .1f)).add(mushroom_slice(.5f), at(.3f, .1f, -.15f));
-    stand(kitchen, board.add(herb_leaf(.45f), at(.3f, .1f, .3f)).transform(at().turn(20)), dish.x - 3.8f, dish.z - .5f);
+    constexpr float kDepth = 9;
+    Object& table = add_model(root, "ServingTable", {},
+                              Model().add(checked_table({22, kTableHeight, kDepth}, .42f, 0xFF7A70),
+                                          at(dish.x + 1, kPizzeriaFloor, dish.z + kServingTableBack - kDepth / 2)));
+    add_model(table, "Backdrop", {{dish.x, kPizzeriaTop - 3, dish.z + kServingWall}},
+              party_backdrop({34, 11}, 0x62C8F5));
+    const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
+    set(tomato_bowl().scale(.75f), -2.5f, 1.9f);
+    set(potted_plant(1.3f, 0xFFD04D), -3.7f, 1.5f);
+    set(bottle(1.3f, {"Oil", Emblem::Leaf, 0x6BC94E}, 0xF2D23F), -1.3f, 2.4f);
+    set(treat_bowl(olive_slice(.28f), 0xFFD04D), .1f, 2.35f);
+    set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.35f, 2.1f);
+    set(treat_bowl(mushroom_slice(.34f), 0x7CD0FF), 2.35f, 1.3f);
+    set(tomato(.45f), -2.75f, -1.3f);
+    set(herb_leaf(.45f).transform(at().turn(50)), 1.55f, -1.45f);
+    set(cup(.7f, 0xB896FF), 4.6f, 1.4f);
+    Model board = chopping_board({1.3f, .1f, .95f});
+    board.add(tomato_slice(.5f), at(-.22f, .1f, .1f)).add(mushroom_slice(.45f), at(.28f, .1f, -.15f));
+    set(board.add(herb_leaf(.4f), at(.3f, .1f, .25f)).transform(at().turn(70)), -3.05f, -.1f);
 }
 
 void dress_oven(Object& kitchen, const KitchenRoom& room) {
@@ -92,5 +109,10 @@ void add_pizzeria_room(const Pizzeria& pizzeria) {
     dress_counter(kitchen);
     dress_oven(kitchen, room);
     add_mixer_table(kitchen);
-    add_serving_table(kitchen);
+    add_serving_table(pizzeria.root);
+
+    // The party wall hides the whole kitchen from the serving table.
+    every_step(pizzeria.root.add_child("KitchenCulling"), [&kitchen, &lens = pizzeria.camera.object()] {
+        kitchen.set_active(lens.position().z > PizzaPan::kToppingPlace.z + kServingWall - 1);
+    });
 }

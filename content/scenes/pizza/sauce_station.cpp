@@ -71,9 +71,9 @@ void add_vegetables(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
         Tint dish;
         Vec3 place;
     };
-    const Vegetable vegetables[] = {{"Tomatoes", tomato_slice(.55f), 0x7CD0FF, {2.6f, 0, -1}},
-                                    {"Onions", onion_ring(.5f), 0xFFE27A, {4.35f, 0, -.5f}},
-                                    {"Peppers", pepper_ring(.5f), 0xFF9DBE, {3.1f, 0, 1.1f}}};
+    const Vegetable vegetables[] = {{"Tomatoes", tomato_slice(.55f), 0x7CD0FF, {2.5f, 0, -.95f}},
+                                    {"Onions", onion_ring(.5f), 0xFFE27A, {3.65f, 0, .3f}},
+                                    {"Peppers", pepper_ring(.5f), 0xFF9DBE, {2.5f, 0, 1.5f}}};
     int seed = 0;
     for (const Vegetable& vegetable : vegetables) {
         constexpr float kHeight = .6f;
@@ -105,7 +105,7 @@ void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
     const Vec3 landing = kPotPlace + kUp * .85f;
     const Seasoning seasonings[] = {
         {{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.6f, 0, 0), landing},
-        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(4, 0, 0), landing}};
+        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(3.8f, 0, 0), landing}};
     int seed = 0;
     for (const Seasoning& seasoning : seasonings) {
         SaltBottle& shaker = add_seasoning(pizzeria, shakers.model, seasoning);

@@ -4,6 +4,7 @@
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/side_bar.h"
 #include "content/scenes/pizza/tools.h"
+#include "content/scenes/pizza/topping_pieces.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
@@ -20,51 +21,48 @@ constexpr Vec3 kNewPiece = PizzaPan::kToppingPlace + Vec3(3, 0, 0);
 
 struct Topping {
     Model model;
-    Model sample;          // for its tile
-    MaterialPtr browning;  // of a piece; a layer has none
+    Model sample;      // for its tile
+    MaterialPtr skin;  // of a piece; a layer has none
 };
 
-// A skin for pieces: clear until the bake gives it its `baked` picture.
-MaterialPtr browning(TexturePtr& normal, TexturePtr& baked, Tint toast) {
-    normal = paint(4, 4, [](Painter&) {});
-    baked = paint(64, 64, [=](Painter& p) {
-        p.background(radial({32, 32}, 14, 34, with_alpha(toast, .05f), with_alpha(toast, .5f)));
-    });
-    return make_material({.blend = Blend::Alpha, .texture = normal, .vertex_colors = false});
+// The bake swaps the skin's `normal` picture for the `baked` one.
+MaterialPtr piece_skin(TexturePtr& normal, TexturePtr& baked, PieceFace face, Tint toast) {
+    normal = raw_piece_picture(face);
+    baked = baked_piece_picture(face, toast);
+    return make_material({.texture = normal});
 }
 
-Topping piece(const Model& model, MaterialPtr skin) { return {model, model, std::move(skin)}; }
+Topping piece(const Mesh& mesh, const Model& sample, MaterialPtr skin) {
+    return {Model(mesh, glossy()), sample, std::move(skin)};
+}
 
 Topping layer(const Model& bit, int count, int in_sample, float sample_radius, float tumble) {
     return {strewn(bit, count, kPizzaWidth * .37f, count, tumble), strewn(bit, in_sample, sample_radius, 1, 25)};
 }
 
 std::vector<Topping> toppings(MANAGER_PizzaMaking& m) {
-    m.matPepperoni = browning(m.pepperoniNormal, m.pepperoniBaked, 0x9A2416);
-    m.matMashrom = browning(m.mashromNormal, m.mashromBaked, 0xB06A2C);
-    m.matOlive = browning(m.oliveNormal, m.oliveBaked, 0x5A4A1E);
-    m.matTomato = browning(m.tomatoNormal, m.tomatoBaked, 0xB8361A);
-    const Model shred = Model().add(capsule(.036f, .34f, 4), at(0, .02f, 0).roll(90), 0xFFE27A);
-    const Model kernel = Model().add(ball({.07f, .05f, .06f}, 6), at(0, .05f, 0), glossy(0xFFC41F));
+    m.matPepperoni = piece_skin(m.pepperoniNormal, m.pepperoniBaked, PieceFace::Pepperoni, 0x9A2416);
+    m.matMashrom = piece_skin(m.mashromNormal, m.mashromBaked, PieceFace::Plain, 0xC98A4C);
+    m.matOlive = piece_skin(m.oliveNormal, m.oliveBaked, PieceFace::Plain, 0x9A8A4E);
+    m.matTomato = piece_skin(m.tomatoNormal, m.tomatoBaked, PieceFace::Tomato, 0xB8361A);
+    const Model shred = Model().add(ball({.04f, .19f, .04f}, 4), at(0, .02f, 0).roll(90), 0xFFE27A);
+    const Model kernel = Model().add(ball({.07f, .05f, .06f}, 5), at(0, .05f, 0), glossy(0xFFC41F));
     return {layer(shred, 170, 40, .35f, 8),
-            piece(pepperoni(.56f), m.matPepperoni),
-            piece(mushroom_slice(.5f), m.matMashrom),
-            piece(tomato_slice(.56f), m.matTomato),
-            piece(olive_slice(.32f), m.matOlive),
-            piece(pepper_ring(.5f), m.matOlive),
+            piece(round_piece(.56f), pepperoni(1), m.matPepperoni),
+            piece(mushroom_piece(.54f), mushroom_slice(1), m.matMashrom),
+            piece(round_piece(.56f), tomato_slice(1), m.matTomato),
+            piece(olive_piece(.32f), olive_slice(1), m.matOlive),
+            piece(pepper_piece(.5f), pepper_ring(1), m.matOlive),
             layer(herb_leaf(.36f).transform(at(0, .06f, 0)), 9, 3, .17f, 8),
             layer(kernel, 34, 14, .22f, 10)};
 }
 
 Template piece_template(const Topping& topping, RayCastToPizza& picker, MANAGER_PizzaMaking& manager) {
-    const SharedModel model = topping.model;
-    const Vec3 size = topping.model.extent().size();
-    const MeshPtr skin = share(Shape{topping.model.merged()}.map_from_above({size.x, size.z}));
-    return [=, &picker, &manager, browning = topping.browning, made = 0](Object& parent) mutable -> Object& {
+    const MeshPtr mesh = share(topping.model.merged());
+    return [=, &picker, &manager, skin = topping.skin, made = 0](Object& parent) mutable -> Object& {
         Object& root = parent.add_child("Piece", {kNewPiece});
         // Each lies a little higher or lower than the last, so that two on one spot do not flicker.
-        Object& look = add_model(root, "Model", {kUp * (.055f + made++ % 5 * .007f)}, model);
-        look.add_child("Browning", {kUp * .004f}).add<MeshRenderer>(skin, browning);
+        root.add_child("Model", {kUp * (.055f + made++ % 9 * .005f)}).add<MeshRenderer>(mesh, skin);
         // Named like the pan, so that a finger over a piece still counts as over the pizza.
         Object& grip = root.add_child(manager.pizzaPan->name);
         grip.add<SphereCollider>(.36f, kUp * .12f).as_trigger();
@@ -146,7 +144,7 @@ void add_topping_bar(const Pizzeria& pizzeria, Object& on_pan) {
         columns[i % 2]->rect.push_back(tile.object);
         columns[i % 2]->spacing = kTilePitch;
         PizzaBarItem* item = nullptr;
-        if (all[i].browning) {
+        if (all[i].skin) {
             auto& spawner = tile.image.object().add<Pizza_ToppingDecoration>();
             spawner.fruitGO = piece_template(all[i], picker, manager);
             spawner.instantiateParent = pieces;

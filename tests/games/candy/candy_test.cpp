@@ -75,6 +75,28 @@ TEST_F(CandyKitchen, AnAppleThatMeetsThePotOnItsWayHomeIsDippedAloneAndComesBack
     EXPECT_EQ(times_traced("message", "FirstDipCount"), 1);
 }
 
+TEST_F(CandyKitchen, APotWithoutItsColliderDipsNothingAndTheSecondRoundCanBeEndedByMessage) {
+    manager->stemRemover->hide();
+    auto& pot = manager->potSecondMelted->show().require<PotParent>();
+    manager->object().send("SecondMeltItemTransferedE");
+    run(1.2f);
+    pot.DisableCollider();
+    apple(0).object().set_position(pot.object().position());
+    run(.25f);
+    EXPECT_FALSE(MANAGER_HalloweenCandy::isAppleServing);
+    pot.EnableCollider();
+    run(.25f);
+    EXPECT_TRUE(MANAGER_HalloweenCandy::isAppleServing);
+    run(6);
+
+    const Vec3 by_the_apples = pot.object().position();
+    EXPECT_FALSE(manager->faceBar->is_shown());
+    manager->object().send("AppleSecondDipped");
+    run(2);
+    EXPECT_TRUE(manager->faceBar->is_shown());
+    EXPECT_FALSE(is_near(pot.object().position(), by_the_apples));
+}
+
 TEST_F(CandyKitchen, ATapOnTheBoxLeavesNoSoundAndAPourResumesWhereItStopped) {
     manager->potFirstMelted->show();
     manager->object().send("AppleFirstDipped");

@@ -66,7 +66,7 @@ void make_sauce(Player& player) {
     player.look("sauce pours");
 }
 
-void top(Player& player) {
+void top(Player& player, int piece_count) {
     const Target pizza = "ToppingArea";
     player.drag("Topping0", pizza, appeared("Layer0"));
     const auto pieces = [](size_t count) {
@@ -78,6 +78,10 @@ void top(Player& player) {
         const int item = i < 8 ? (i % 2 ? 2 + i / 2 % 2 * 3 : 1) : 3 + i % 2;
         const Vec3 spot = Vec3(std::sin(angle), 0, std::cos(angle)) * radius;
         player.drag("Topping" + std::to_string(item), pizza.offset(spot), pieces(i + 1));
+    }
+    for (int i = 13; i < piece_count; ++i) {
+        const Vec3 spot = Vec3(std::sin(i * 2.4f), 0, std::cos(i * 2.4f)) * std::sqrt(float(i) / piece_count);
+        player.drag("Topping" + std::to_string(1 + i % 5), pizza.offset(spot), pieces(i + 1));
     }
     player.drag("Topping6", pizza, appeared("Layer6"));
     player.drag("Topping7", pizza, appeared("Layer7"));
@@ -100,12 +104,12 @@ void bake(Player& player) {
     player.expect_times("sound", "baking", 1);
 }
 
-void play_pizza(Player& player) {
+void play_pizza(Player& player, int piece_count) {
     open_level(player, 13);
     player.expects_hints = true;
     make_dough(player);
     make_sauce(player);
-    top(player);
+    top(player, piece_count);
     bake(player);
 
     player.wait(5);
@@ -121,6 +125,8 @@ void play_pizza(Player& player) {
     player.tap("Home", at_hub());
 }
 
-const Playthrough kPizza("pizza", play_pizza);
+const Playthrough kPizza("pizza", [](Player& player) { play_pizza(player, 13); });
+// Toppings are unlimited: this is the one to bench.
+const Playthrough kHeapedPizza("pizza-heaped", [](Player& player) { play_pizza(player, 100); });
 
 }  // namespace
