@@ -3,6 +3,7 @@
 #include "games/pizza/dough.h"
 #include "games/pizza/flour.h"
 #include "games/pizza/ingredients.h"
+#include "games/pizza/oven.h"
 #include "games/pizza/sauce_pot.h"
 #include "games/pizza/simple_cake_hint.h"
 #include "games/pizza/stove_switch.h"
@@ -140,7 +141,8 @@ TEST_F(PizzaKitchen, ALockedToppingKeepsItsPadlockAndDoesNothing) {
 TEST_F(PizzaKitchen, ToppingsStayOnlyOnThePizzaAndMoveOnlyUntilTheTick) {
     MyUtils::SetBool("CakeFruitTopping0", true);
     start_topping();
-    const Vec2 middle = on_screen(manager->pizzaPan), table{100, 100};
+    const Vec2 middle = on_screen(manager->pizzaPan);
+    const Vec2 table = on_screen(add_object().set_position(PizzaPan::kToppingPlace + Vec3(-1, 0, 2.6f)));
     for (const char* tile : {"Topping0", "Topping1"}) drag_from(tile, table);
     EXPECT_FALSE(manager->gratedCheese->is_shown());
     EXPECT_EQ(pieces(), 0u);
