@@ -1,6 +1,7 @@
 #include "content/scenes/bakery/bakery.h"
 
 #include "content/props/ui/settings_panel.h"
+#include "content/props/viewpoint.h"
 #include "content/sound/controllers.h"
 #include "engine/render/camera.h"
 #include "games/cake/decorating_manager.h"
@@ -33,7 +34,7 @@ Bakery add_bakery(Object& root, DecoratingManager& manager) {
 }
 
 Object& add_station(const Bakery& bakery, std::string name, Vec3 subject, float distance, float pitch) {
-    const Vec3 eye = subject - from_euler({pitch, 0, 0}) * Vec3(0, 0, distance);
+    const Vec3 eye = viewpoint(subject, distance, pitch).at;
     const Vec3 angles = Vec3(pitch, 0, 0) - kLensAtCounter.angles;
     Object& station = bakery.rig.parent.add_child(std::move(name));
     return station.set_position(eye - from_euler(angles) * kLensAtCounter.at).set_local_angles(angles - kAnchor.angles);

@@ -1,5 +1,6 @@
 #include "content/scenes/bread/loaf.h"
 
+#include "content/props/browning.h"
 #include "content/props/chef.h"
 #include "content/props/effects.h"
 #include "content/props/food/bakes.h"
@@ -105,7 +106,7 @@ void add_loaf(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     manager.breadBakingInitialPos = kitchen.root.add_child("OnOvenDoor", {kOnOvenDoor});
     manager.breadBakingPos = kitchen.root.add_child("OnOvenShelf", {kOnOvenShelf});
     manager.bread = pan.add_child("Loaf", {.at = kUp * kPan.y * .25f, .scale = kUnbaked}).hide();
-    manager.matLoafBaked = browning_layer();
+    manager.matLoafBaked = browning_material();
     attach_baking(manager.bread, share(bread_loaf(kLoafLength).merged()), kBreadDough, manager.matLoafBaked);
     add_greasing(kitchen, manager);
     add_baking(kitchen, manager);

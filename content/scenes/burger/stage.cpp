@@ -5,13 +5,11 @@
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/motion.h"
 #include "content/props/ui/popups.h"
-#include "content/props/viewpoint.h"
+#include "content/props/wiring.h"
 #include "content/sound/controllers.h"
-#include "content/sound/effects.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "games/common/two_press_switch.h"
@@ -20,7 +18,7 @@ namespace Burger {
 
 namespace {
 
-Object& add_camera(Object& root, const View& view) {
+Object& add_camera(Object& root, const StationView& view) {
     Object& object = root.add_child("Camera", view.pose());
     object.tag = kMainCameraTag;
     object.add<AudioListener>();
@@ -41,9 +39,8 @@ ParticleSimulate& add_stars(Object& root, Object& camera) {
 
 }  // namespace
 
-Pose View::pose() const { return viewpoint(target, distance, pitch); }
-
-Stage add_stage(Object& root, const Interface& ui, const View& view, const KitchenTheme& theme, float counter_top) {
+Stage add_stage(Object& root, const Interface& ui, const StationView& view, const KitchenTheme& theme,
+                float counter_top) {
     add_kitchen_room(root, {.left = -1.2f,
                             .right = 2.7f,
                             .back = 1.2f,
@@ -60,7 +57,7 @@ Stage add_stage(Object& root, const Interface& ui, const View& view, const Kitch
     return {root, ui, camera, add_stars(root, camera)};
 }
 
-Stage add_sub_stage(Object& root, const View& view, const KitchenTheme& theme) {
+Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme) {
     add_sound_controller(root);
     add_fade(root);
     return add_stage(root, add_interface(root), view, theme, kCounter);
@@ -86,13 +83,6 @@ BoxCollider& add_grip(Object& object, Vec3 size, Vec3 centre) {
     return collider;
 }
 
-BoxCollider& add_zone(Object& object, Vec3 size, Vec3 centre) {
-    object.layer = kUntouchableLayer;
-    auto& collider = object.add<BoxCollider>(size, centre);
-    collider.as_trigger();
-    return collider;
-}
-
 BoxCollider& make_pressable(const PowerSwitch& look, std::string name) {
     look.object.name = std::move(name);
     every_step(look.object, [face = look.material, last = look.off]() mutable {
@@ -102,9 +92,7 @@ BoxCollider& make_pressable(const PowerSwitch& look, std::string name) {
 }
 
 void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name) {
-    knob.mat = look.material;
-    knob.texButtonOn = look.on;
-    knob.texButtonOff = look.off;
+    wire_faces(knob, look);
     knob.canIgniteOn = false;
     make_pressable(look, std::move(name));
 }
@@ -130,8 +118,6 @@ Object& add_ring_marker(Object& parent, Vec3 place, float radius) {
     }
     return sway(add_model(parent, "RingMarker", {place}, dashes), {.swell = .06f, .period = 1});
 }
-
-MaterialPtr cooked_overlay() { return make_material({.blend = Blend::Alpha, .color = {1, 1, 1, 0}}); }
 
 Object& add_cooking(Object& parent, const Model& raw, const Model& cooked, const MaterialPtr& overlay) {
     Object& food = add_model(parent, "Food", {}, raw);

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "content/art/attach.h"
+#include "content/props/drop_zone.h"
 #include "content/props/effects.h"
 #include "content/props/kitchen/power_switch.h"
 #include "content/props/kitchen/room.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/props/ui/interface.h"
+#include "content/props/viewpoint.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -24,27 +26,21 @@ inline constexpr float kCounter = -.33f, kLane = .9713f;
 constexpr Vec3 on_counter(float x, float z = kLane) { return {x, kCounter, z}; }
 inline constexpr float kMatThickness = .0019f;  // the wood lies this much lower, so that things stand on the mats
 
-struct View {
-    Vec3 target;
-    float distance, pitch;
-
-    Pose pose() const;
-};
-
 struct Stage {
     Object& root;
     Interface ui;
     Object& camera;
     ParticleSimulate& stars;
 
-    Object& station(const View& view) const { return root.add_child("Station", view.pose()); }
+    Object& station(const StationView& view) const { return root.add_child("Station", view.pose()); }
     Object& marker(Vec3 place) const { return root.add_child("Marker", {place}); }
 };
 
 // A camera with its star burst, and a kitchen whose work place is at x = 1.
-Stage add_stage(Object& root, const Interface& ui, const View& view, const KitchenTheme& theme, float counter_top);
+Stage add_stage(Object& root, const Interface& ui, const StationView& view, const KitchenTheme& theme,
+                float counter_top);
 // The same for a scene that is loaded into the level, with a canvas and a fade of its own.
-Stage add_sub_stage(Object& root, const View& view, const KitchenTheme& theme);
+Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme);
 // Props against the wall, either side of a station.
 void dress_station(const Stage& stage, float x, float clear_width, int variant);
 
@@ -58,8 +54,6 @@ NextPopup add_next_popup(const Stage& stage, std::string cheer);
 
 // The collider of something that the finger carries.
 BoxCollider& add_grip(Object& object, Vec3 size, Vec3 centre = Vec3(0));
-// Makes the object a place to drop things on, which takes no presses.
-BoxCollider& add_zone(Object& object, Vec3 size, Vec3 centre = Vec3(0));
 // Gives the switch a finger-sized collider and a click.
 BoxCollider& make_pressable(const PowerSwitch& look, std::string name);
 void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name);
@@ -73,7 +67,6 @@ Object& add_growing(Object& parent, Vec3 place, const Model& model, float second
 // A ring that marks where something belongs.
 Object& add_ring_marker(Object& parent, Vec3 place, float radius);
 
-MaterialPtr cooked_overlay();
 // Raw food under a cooked skin, which fades in with the overlay's alpha.
 Object& add_cooking(Object& parent, const Model& raw, const Model& cooked, const MaterialPtr& overlay);
 // A slider that its disabled animator fills in that time. Its bar shows while it runs, and a bell rings at the end.

@@ -1,6 +1,7 @@
 #include "content/scenes/cake/containers.h"
 
 #include "content/art/attach.h"
+#include "content/props/drop_zone.h"
 #include "content/props/effects.h"
 #include "content/props/food/fillings.h"
 #include "content/props/kitchen/packets.h"
@@ -8,7 +9,6 @@
 #include "content/props/staging.h"
 #include "content/props/ui/bars.h"
 #include "content/props/ui/hint_hand.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 #include "games/cake/batter_bowl.h"
 #include "games/cake/mixture_bowl.h"
@@ -90,8 +90,7 @@ struct HandOver : Component {
 Object& add_containers(const Bakery& bakery, const MixingBowl& bowl, Object& next) {
     Object& above_bowl = bakery.root.add_child("AboveBowl", {kBowl + kUp * .6f});
     above_bowl.tag = kBowlTag;
-    above_bowl.layer = kUntouchableLayer;
-    above_bowl.add<BoxCollider>(Vec3(.4f, 1.2f, 2)).as_trigger();
+    make_drop_zone(above_bowl, Vec3(.4f, 1.2f, 2));
 
     const float y = kIngredientLevel;
     Model butter_cup = cup(.34f, 0x7CD0FF).add(liquid_surface(.15f, kMeltedButter), at(0, .28f, 0));

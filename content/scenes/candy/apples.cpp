@@ -1,10 +1,10 @@
 // The tray of apples, and the pliers that pull their stems.
+#include "content/props/drop_zone.h"
 #include "content/props/food/bakes.h"
 #include "content/props/food/fruit.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/pliers.h"
 #include "content/scenes/candy/sweet_shop.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/blob_shadow.h"
 #include "games/candy/stem_remover.h"
@@ -58,8 +58,7 @@ void fly_clear(AppleCollider& apple, Object& look, const Object& tray) {
 void add_stem(Object& apple) {
     Object& stem = add_model(apple, "Stem", {kUp * kStemFoot}, apple_stalk(.45f));
     stem.tag = kStemTag;
-    stem.layer = kUntouchableLayer;
-    stem.add<BoxCollider>(Vec3(.3f, 3.4f, 3.5f), kUp * .9f).as_trigger();
+    make_drop_zone(stem, Vec3(.3f, 3.4f, 3.5f), kUp * .9f);
 }
 
 // The hand points at the first apple that has yet to be dipped.

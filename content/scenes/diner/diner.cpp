@@ -52,9 +52,8 @@ void dress_counter(Object& stage, Tint mat) {
 
 }  // namespace
 
-Object& Diner::add_station(std::string name, const DinerView& view) const {
-    const Vec3 angles{view.pitch, 0, 0};
-    return stage.add_child(std::move(name), {view.target - from_euler(angles) * Vec3(0, 0, view.distance), angles});
+Object& Diner::add_station(std::string name, const StationView& view) const {
+    return stage.add_child(std::move(name), view.pose());
 }
 
 std::function<bool()> Diner::looks_from(const Object& station) const {
@@ -118,8 +117,6 @@ Vec3 pouring_pivot(Vec3 from, Vec3 to, float degrees) {
     const Vec3 half = (to - from) / 2.f;
     return from + half + Vec3(-half.y, half.x, 0) / std::tan(glm::radians(degrees) / 2);
 }
-
-MaterialPtr browning_material() { return make_material({.blend = Blend::Alpha, .color = {1, 1, 1, 0}}); }
 
 Object& add_browning(Object& parent, const Pose& pose, const Model& raw, const Model& cooked, MaterialPtr browning) {
     Object& food = add_model(parent, "Food", pose, raw);

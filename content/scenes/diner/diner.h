@@ -4,18 +4,13 @@
 
 #include "content/props/kitchen/room.h"
 #include "content/props/ui/interface.h"
+#include "content/props/viewpoint.h"
 #include "engine/ui/button.h"
 #include "games/sausage/sausage_manager.h"
 #include "shell/sound/sausage_sound_controller.h"
 
 inline constexpr Vec3 kBoardPlace{4.4f, 0, 0}, kStovePlace{8.8f, 0, 0}, kFryerPlace{13.2f, 0, 0};
 inline constexpr float kBoardHeight = .04f;
-
-// A camera's place, by what it looks at.
-struct DinerView {
-    Vec3 target;
-    float distance, pitch;
-};
 
 struct Diner {
     Object& root;
@@ -26,7 +21,7 @@ struct Diner {
     susuage::SoundController& sounds;
     Object& camera;
 
-    Object& add_station(std::string name, const DinerView& view) const;
+    Object& add_station(std::string name, const StationView& view) const;
     // Whether the camera is at that station now.
     std::function<bool()> looks_from(const Object& station) const;
     // A hidden tick in the corner, with its hint.
@@ -46,4 +41,3 @@ Vec3 pouring_pivot(Vec3 from, Vec3 to, float degrees);
 // Shows `raw`, with `cooked` as a skin over it whose alpha is that of the material's colour.
 Object& add_browning(Object& parent, const Pose& pose, const Model& raw, const Model& cooked, MaterialPtr browning);
 Object& add_browning_sausage(Object& parent, float length, MaterialPtr browning);
-MaterialPtr browning_material();

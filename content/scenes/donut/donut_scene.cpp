@@ -4,7 +4,6 @@
 #include "content/props/kitchen/dressing.h"
 #include "content/props/ui/banner.h"
 #include "content/props/ui/buttons.h"
-#include "content/props/ui/motion.h"
 #include "content/props/ui/pictures.h"
 #include "content/scenes/donut/stations.h"
 #include "content/scenes/dough_kitchen/baking.h"

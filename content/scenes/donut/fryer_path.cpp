@@ -1,3 +1,4 @@
+#include "content/props/browning.h"
 #include "content/props/effects.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/fryer.h"
@@ -38,7 +39,7 @@ void add_tray_of_rings(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager)
     Object& tray_object = add_standing(frame, "FryerTray", {frame.to_local(Vec3(0))}, tray(kTray, 0xFFA9C6)).hide();
     manager.Deep_Fryer_Tray = tray_object;
     manager.fryerTrayBakePos = frame.add_child("BesideFryer", {frame.to_local(kTrayPlace)});
-    manager.matDonutBaked = browning_layer();
+    manager.matDonutBaked = browning_material();
 
     std::vector<Vec3> moulds;
     for (Vec3 quarter : kQuarters) moulds.push_back(on_tray(quarter));

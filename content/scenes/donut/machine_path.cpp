@@ -1,3 +1,4 @@
+#include "content/props/browning.h"
 #include "content/props/effects.h"
 #include "content/props/kitchen/donut_machine.h"
 #include "content/scenes/donut/piping.h"
@@ -72,7 +73,7 @@ void add_machine_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) 
     button._donutMachine = lid;
     button.DonutTimerBG = timer.object;
     button.donutTimerFill = timer.fill;
-    button.matDonutBaked = browning_layer();
+    button.matDonutBaked = browning_material();
     add_baking_show(kitchen, machine, button);
 
     lid._DonutMachineCollider = machine.lid.add<BoxCollider>(machine.lid_size);

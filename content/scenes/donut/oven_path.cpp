@@ -1,3 +1,4 @@
+#include "content/props/browning.h"
 #include "content/props/effects.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/scenes/donut/piping.h"
@@ -101,7 +102,7 @@ Bread_OvenButton& add_donut_oven(const DoughKitchen& kitchen, Manager& manager) 
     button._manager = manager.object();
     button.CameraMoveInOvenBaking = "CameraMoveInOven";
     button.CameraMoveOutOvenBaking = "CameraMoveOutOven";
-    button.matDonutBaked = browning_layer();
+    button.matDonutBaked = browning_material();
     add_progress(kitchen, manager, button);
 
     Bread_PanEnter& tray = add_pan_dragging(kitchen, manager.muffinPan, {kTray.x, .7f, kTray.z}, manager.object());

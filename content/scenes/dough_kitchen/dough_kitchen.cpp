@@ -7,7 +7,6 @@
 #include "content/props/kitchen/utensils.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/sound/controllers.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/donut_bread/kitchen_steps.h"
@@ -27,9 +26,7 @@ KitchenRoom dough_room() {
 }
 
 Object& add_station(const DoughKitchen& kitchen, std::string name, const StationView& view) {
-    const Vec3 angles{view.pitch, 0, 0};
-    return kitchen.rig.add_child(std::move(name),
-                                 {view.target - from_euler(angles) * Vec3(0, 0, view.distance), angles});
+    return kitchen.rig.add_child(std::move(name), view.pose());
 }
 
 void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant) {
@@ -52,14 +49,6 @@ void dress_foreground(const DoughKitchen& kitchen, Vec3 middle, float reach, int
 
 Object& add_frame(Object& parent, Vec3 fixed, Vec3 at) { return parent.add_child("Frame", {at - fixed}); }
 
-BoxCollider& make_drop_zone(Object& object, const char* tag, Vec3 size, Vec3 center) {
-    object.tag = tag;
-    object.layer = kUntouchableLayer;
-    auto& zone = object.add<BoxCollider>(size, center);
-    zone.as_trigger();
-    return zone;
-}
-
 FillBar add_sliding_timer(const DoughKitchen& kitchen, std::string name, float shown_x) {
     const FillBar timer = add_timer_dial(kitchen.ui.canvas, std::move(name));
     auto& anchor = timer.object.parent()->require<Anchor>();
@@ -68,8 +57,6 @@ FillBar add_sliding_timer(const DoughKitchen& kitchen, std::string name, float s
     timer.object.set_local_position(kRight * kTimerHiddenX).set_local_scale(1.25f);
     return timer;
 }
-
-MaterialPtr browning_layer() { return make_material({.blend = Blend::Alpha, .color = {1, 1, 1, 0}}); }
 
 void attach_baking(Object& object, const MeshPtr& baked, Tint raw, const MaterialPtr& browning) {
     object.add<MeshRenderer>(baked, std::vector{make_material({.color = raw, .vertex_colors = false}), browning});

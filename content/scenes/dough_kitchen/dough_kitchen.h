@@ -3,12 +3,14 @@
 #pragma once
 
 #include "content/art/attach.h"
+#include "content/props/drop_zone.h"
 #include "content/props/kitchen/room.h"
 #include "content/props/staging.h"
 #include "content/props/ui/bars.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/props/ui/interface.h"
 #include "content/props/ui/settings_panel.h"
+#include "content/props/viewpoint.h"
 #include "engine/physics/collider.h"
 #include "shell/sound/donut_sound_controller.h"
 
@@ -24,10 +26,6 @@ struct DoughKitchen {
     Object& camera;
 };
 
-struct StationView {
-    Vec3 target;
-    float distance, pitch;
-};
 inline constexpr StationView kBowlView{{0, .88f, 0}, 4.1f, 34};
 
 DoughKitchen add_dough_kitchen(Object& root, DishFamily family);
@@ -41,12 +39,8 @@ void dress_foreground(const DoughKitchen& kitchen, Vec3 middle, float reach, int
 
 // An empty parent under which a component's `fixed` local position lies at `at`.
 Object& add_frame(Object& parent, Vec3 fixed, Vec3 at);
-// A volume that catches what is carried into it, and no touches.
-BoxCollider& make_drop_zone(Object& object, const char* tag, Vec3 size, Vec3 center = {});
 // A timer that is in the top right corner at local x `shown_x`, and starts off screen.
 FillBar add_sliding_timer(const DoughKitchen& kitchen, std::string name, float shown_x);
 
-// The layer whose alpha a component raises as the food bakes.
-MaterialPtr browning_layer();
 // Shows `baked` in its raw colour, with its own colours over that as far as `browning` lets them.
 void attach_baking(Object& object, const MeshPtr& baked, Tint raw, const MaterialPtr& browning);

@@ -1,6 +1,5 @@
 #include "content/scenes/one_pot/bake.h"
 
-#include "content/props/food/fillings.h"
 #include "content/props/food/savouries.h"
 #include "content/props/food/vegetables.h"
 #include "content/props/kitchen/cookware.h"

@@ -1,4 +1,5 @@
 #include "content/art/attach.h"
+#include "content/props/drop_zone.h"
 #include "content/props/effects.h"
 #include "content/props/food/savouries.h"
 #include "content/props/kitchen/dressing.h"
@@ -12,7 +13,6 @@
 #include "content/scenes/one_pot/bake.h"
 #include "content/scenes/one_pot/steps.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 
 namespace {
@@ -93,8 +93,7 @@ Spray& add_spray(const Diner& diner, Object& set) {
 // It begins just clear of the standing can, so that tipping the can is enough to enter it.
 Object& add_grease_zone(Object& set, const Spray& spray) {
     Object& zone = set.add_child(Spray::kZoneName).hide();
-    zone.layer = kUntouchableLayer;
-    Collider& volume = zone.add<BoxCollider>(Vec3(1.2f, 3, 2), Vec3(-.6f - kCanReach.x * .72f, 1.4f, 0)).as_trigger();
+    Collider& volume = make_drop_zone(zone, Vec3(1.2f, 3, 2), Vec3(-.6f - kCanReach.x * .72f, 1.4f, 0));
     // Each press enters it afresh, even one that catches the can before it has swung back out.
     every_step(zone, [&] { volume.set_enabled(spray.isMouseDown); });
     return zone;

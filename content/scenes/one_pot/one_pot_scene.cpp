@@ -1,6 +1,5 @@
 #include "content/scenes/one_pot/one_pot_scene.h"
 
-#include "content/props/ui/buttons.h"
 #include "content/scenes/diner/stations.h"
 #include "content/scenes/one_pot/bake.h"
 #include "content/scenes/one_pot/steps.h"

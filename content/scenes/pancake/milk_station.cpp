@@ -1,12 +1,12 @@
 #include "content/scenes/pancake/milk_station.h"
 
 #include "content/art/attach.h"
+#include "content/props/drop_zone.h"
 #include "content/props/food/fillings.h"
 #include "content/props/kitchen/packets.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 #include "games/cupcake_pancake/milkbox.h"
 #include "games/cupcake_pancake/pancake_manager.h"
@@ -78,8 +78,7 @@ Object& add_milk_station(const Bakery& bakery, PanCake_Manager& manager, const M
 
     Object& above_bowl = root.add_child("AboveBowl", {kBowlForMilk + kUp * .6f});
     above_bowl.tag = "BowlMilkBox";
-    above_bowl.layer = kUntouchableLayer;
-    above_bowl.add<BoxCollider>(Vec3(.5f, 1.2f, 1)).as_trigger();
+    make_drop_zone(above_bowl, Vec3(.5f, 1.2f, 1));
     hint_drag(bakery.ui.hints, object, above_bowl).shown_while([&box] { return box.canTransferMixture; });
     return object;
 }

@@ -1,6 +1,5 @@
 #include "content/art/painter.h"
 #include "content/props/food/fillings.h"
-#include "content/props/food/savouries.h"
 #include "content/props/food/vegetables.h"
 #include "content/props/kitchen/blender.h"
 #include "content/props/kitchen/stream.h"

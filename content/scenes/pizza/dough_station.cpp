@@ -1,7 +1,6 @@
 // The bowl, the stand mixer, the pan and the rolling pin.
 #include "content/props/food/fillings.h"
 #include "content/props/food/savouries.h"
-#include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/mixer.h"
 #include "content/props/kitchen/utensils.h"
 #include "content/props/kitchen/vessels.h"

@@ -1,6 +1,7 @@
 #include "content/scenes/pizza/tools.h"
 
-#include "engine/physics/ray_cast.h"
+#include "content/props/drop_zone.h"
+#include "content/props/wiring.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/blob_shadow.h"
 
@@ -38,8 +39,7 @@ Object& add_carried(const Pizzeria& pizzeria, Object& parent, const CarriedThing
 
 Object& add_drop_zone(Object& vessel, float width) {
     Object& zone = vessel.add_child(vessel.name);
-    zone.layer = kUntouchableLayer;
-    zone.add<BoxCollider>(Vec3(width, 9, 5), kUp * 3.5f).as_trigger();
+    make_drop_zone(zone, Vec3(width, 9, 5), kUp * 3.5f);
     return zone;
 }
 
@@ -112,9 +112,7 @@ void add_deposit(Object& parent, Vec3 place, const Model& model, Object& flow, f
 void sound_on_press(Object& object, AudioSource& sound) { object.add<PressSound>().sound = sound; }
 
 void wire_switch(const Pizzeria& pizzeria, TwoPressSwitch& button, const PowerSwitch& look, std::string name) {
-    button.mat = look.material;
-    button.texButtonOn = look.on;
-    button.texButtonOff = look.off;
+    wire_faces(button, look);
     button.canIgniteOn = false;
     look.object.name = std::move(name);
     look.object.add<SphereCollider>(look.radius * 1.6f);

@@ -1,4 +1,5 @@
 #include "content/art/attach.h"
+#include "content/props/browning.h"
 #include "content/props/food/eggs.h"
 #include "content/props/food/fillings.h"
 #include "content/props/kitchen/vessels.h"

@@ -1,12 +1,11 @@
 #include "content/scenes/sandwich/sandwich_scene.h"
 
 #include "content/art/attach.h"
+#include "content/props/drop_zone.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/props/staging.h"
-#include "content/props/ui/buttons.h"
 #include "content/scenes/diner/stations.h"
 #include "content/scenes/sandwich/steps.h"
-#include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 
 namespace {
@@ -39,9 +38,7 @@ void add_finale(const Diner& diner, SandwichManager& manager, Object& sandwich) 
 
 Object& add_drop_zone(Object& parent, const char* tag, Vec3 size, Vec3 centre) {
     Object& zone = parent.add_child(tag);
-    zone.tag = tag;
-    zone.layer = kUntouchableLayer;
-    zone.add<BoxCollider>(size, centre).as_trigger();
+    make_drop_zone(zone, tag, size, centre);
     return zone;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/burger/bun/bun.h"
 
+#include "content/props/browning.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/scenes/burger/burger_scenes.h"
@@ -7,7 +8,7 @@
 
 void build_bun_making(Object& root) {
     using namespace Burger;
-    constexpr View kMixingView{on_counter(1.1f) + kUp * .068f, .315f, 26};
+    constexpr StationView kMixingView{on_counter(1.1f) + kUp * .068f, .315f, 26};
     const Stage stage = add_sub_stage(root, kMixingView, kSkyKitchen);
     dress_station(stage, 1.1f, .33f, 0);
     add_model(root, "Mat", {on_counter(1.09f, .965f) - kUp * kMatThickness}, place_mat({.54f, .23f}, 0x7FDDD0));
@@ -15,7 +16,7 @@ void build_bun_making(Object& root) {
     auto& manager = root.add_child("BunMakingManager").add<BunMakingManager>();
     manager.cameraGO = stage.camera;
     manager.camInitial = stage.station({on_counter(1.1f) + kUp * .035f, .3f, 27});
-    manager.matCookedBun = cooked_overlay();
+    manager.matCookedBun = browning_material();
 
     manager.bowl = add_standing(root, "MixingBowl", {kMixingPlace}, mixing_bowl(kBowlRadius));
     Object& contents = manager.bowl->add_child("Mixture").add_child("Contents");

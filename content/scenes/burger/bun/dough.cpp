@@ -3,7 +3,6 @@
 #include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/mixer.h"
 #include "content/props/ui/bars.h"
-#include "content/props/ui/motion.h"
 #include "content/props/ui/typesetting.h"
 #include "content/scenes/burger/bun/bun.h"
 #include "content/sound/effects.h"

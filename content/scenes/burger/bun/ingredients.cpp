@@ -186,7 +186,7 @@ Object& add_salt(const Stage& stage, BunMakingManager& manager, Object& contents
 }  // namespace
 
 void add_ingredients(const Stage& stage, BunMakingManager& manager, Object& contents) {
-    add_zone(stage.root.add_child("Bowl", {kMixingPlace + kUp * .06f}), {.1f, .6f, .3f});
+    make_drop_zone(stage.root.add_child("Bowl", {kMixingPlace + kUp * .06f}), {.1f, .6f, .3f});
     manager.waterJug = add_water(stage, manager, contents);
     manager.yeast = add_yeast(stage, manager, contents);
     manager.milk = add_milk(stage, manager, contents);

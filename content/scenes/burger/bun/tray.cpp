@@ -46,7 +46,7 @@ Burger_SmallDough& add_spot(Object& tray, BunMakingManager& manager, BallBowl& b
 
     auto& spot = object.add<Burger_SmallDough>();
     // Too far apart for one ball to touch two.
-    spot._boxCollider = add_zone(object, Vec3(.06f, .6f, .056f) * kToTray);
+    spot._boxCollider = make_drop_zone(object, Vec3(.06f, .6f, .056f) * kToTray);
     spot.uncookedBun = *object.children().at(1);
     spot.hint = add_ring_marker(object, kUp * .001f, .026f * kToTray);
     spot._bowlSmallDough = bowl;

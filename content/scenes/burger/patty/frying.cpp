@@ -1,4 +1,3 @@
-#include "content/props/food/fillings.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/grill.h"
 #include "content/props/kitchen/stove.h"

@@ -15,7 +15,7 @@ namespace {
 
 // A ball counts as over the pan beyond x = 1.07.
 constexpr Vec3 kSourcePlace = on_counter(.975f), kPanPlace = on_counter(1.165f);
-constexpr View kPanView{on_counter(1.085f) + kUp * .03f, .34f, 34};
+constexpr StationView kPanView{on_counter(1.085f) + kUp * .03f, .34f, 34};
 constexpr float kPanRadius = .092f, kBallRadius = .031f;
 
 Model turned_pan(float radius) { return frying_pan(radius).transform(at().turn(-30)); }
@@ -39,7 +39,7 @@ void add_spot(Burger_PattyManager& manager, BallBowl& bowl, Object& heap, int in
                                                  {{index ? .037f : -.037f, kPanRadius * kPanFloor, 0}});
     object.tag = "SmallPatty";
     auto& spot = object.add<Burger_SmallPatty>();
-    spot._boxCollider = add_zone(object, {.045f, .3f, .2f});
+    spot._boxCollider = make_drop_zone(object, {.045f, .3f, .2f});
     spot.hint = add_ring_marker(object, kUp * .002f, .029f);
     spot._bowlSmallPatty = bowl;
     spot.uncooked = add_minced(object, manager, [](Meat meat) { return mince_ball(meat, kBallRadius); }).hide();
@@ -87,7 +87,7 @@ void add_raw_steak(const Stage& stage, Burger_PattyManager& manager) {
     manager.steakPan = slides_in(pan.hide(), kOffRight);
     Object& seat = pan.add_child("SteakSeat", {kUp * (kSteakPanRadius * kPanFloor + kMiddle)});
     seat.tag = "SteakParent";
-    add_zone(seat, {.04f, .3f, .3f});
+    make_drop_zone(seat, {.04f, .3f, .3f});
 
     Object& object = dish.add_child("RawSteak", {kUp * (.004f + kMiddle)}).hide();
     add_cooking(object, raw_patty(Meat::Steak, kSteakWidth), cooked_patty(Meat::Steak, kSteakWidth),

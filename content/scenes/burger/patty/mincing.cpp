@@ -13,7 +13,7 @@ constexpr float kHeight = .17f;
 constexpr Vec3 kMincerPlace = on_counter(1, .945f);
 constexpr Vec3 kCapPlace = on_counter(.845f, .95f);
 constexpr Vec3 kPlatePlace{1.17f, Burger_MincerButton::kPlateGone.y, kMincerPlace.z};
-constexpr View kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
+constexpr StationView kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
 constexpr float kMeatWidth = .075f;
 constexpr float kMeatMiddle = .02f;
 
@@ -68,7 +68,7 @@ Burger_MeatPeice& add_meat(const Stage& stage, Burger_PattyManager& manager, con
 
     Object& zone = mincer.object.add_child("IntoMincer", {kUp * .12f});
     zone.tag = "MincerBowl";
-    add_zone(zone, {.11f, .6f, .3f});
+    make_drop_zone(zone, {.11f, .6f, .3f});
     hint_drag(stage.ui.hints, object, zone).shown_while([&meat] { return meat.canTransfer && !meat.isCollided; });
     return meat;
 }
@@ -79,7 +79,7 @@ Object& add_receiving_bowl(const Stage& stage, Burger_PattyManager& manager) {
     Object& bowl = stage.root.add_child("MinceBowl", {kPlace + kOffRight}).hide();
     add_standing(bowl, "Model", {kUp * (kCounter - kPlace.y)}, mixing_bowl(kMinceBowlRadius, kMinceBowlColor));
     bowl.tag = "Bowl";
-    add_zone(bowl, {.11f, .6f, .3f});
+    make_drop_zone(bowl, {.11f, .6f, .3f});
     manager.mincedBowl = bowl;
 
     Object& holder = bowl.add_child("Holder", {{-.0175f, .057f, .005f}});

@@ -1,5 +1,6 @@
 #include "content/scenes/burger/patty/patty.h"
 
+#include "content/props/browning.h"
 #include "content/props/food/vegetables.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/vessels.h"
@@ -11,7 +12,7 @@ namespace Burger {
 
 namespace {
 
-constexpr View kChoosingView{on_counter(1.07f) + kUp * .05f, .39f, 26};
+constexpr StationView kChoosingView{on_counter(1.07f) + kUp * .05f, .39f, 26};
 constexpr Vec3 kServingPlace = on_counter(-.4f, 1);
 
 void add_choices(const Stage& stage, Burger_PattyManager& manager) {
@@ -81,8 +82,8 @@ void build_patty_making(Object& root) {
 
     auto& manager = root.add_child("PattyManager").add<Burger_PattyManager>();
     manager.cameraGO = stage.camera;
-    manager.matFried = cooked_overlay();
-    manager.matSteakFryig = cooked_overlay();
+    manager.matFried = browning_material();
+    manager.matSteakFryig = browning_material();
     add_choices(stage, manager);
     add_mincing(stage, manager);
     add_patty_balls(stage, manager);

@@ -42,7 +42,7 @@ void add_bun(const Stage& stage, Manager& manager) {
 
 void add_bun_top(const Stage& stage, Manager& manager) {
     Object& target = add_top_plate(stage, "BunTopPlate");
-    add_zone(target, kDropZone);
+    make_drop_zone(target, kDropZone);
     manager.bunTopPlate = target;
 
     const float origin_height = kTopPlateLift - kOnPlate;
@@ -79,7 +79,7 @@ void add_patty(const Stage& stage, Manager& manager) {
 
     Object& target = manager.bunMade->add_child("PattyPlace", {kUp * (kPattyFoot + kPattyOriginHeight)}).hide();
     target.tag = "PattyCollider";
-    add_zone(target, kDropZone);
+    make_drop_zone(target, kDropZone);
     manager.pattyCollider = target;
 
     auto& mover = piece.add<Burger_PattyTransfer>();

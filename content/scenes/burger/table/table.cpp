@@ -18,7 +18,7 @@ namespace Burger {
 namespace {
 
 constexpr KitchenTheme kDiner{0xFFF0B8, 0xFF9C8F, 0xF2B878, 0x7FDDD0, 0xBFE8FF, 0x2FC8A5, 0x7CD0FF};
-constexpr View kWideView{on_table(1.09f) + Vec3(0, .055f, 0), .37f, 24};
+constexpr StationView kWideView{on_table(1.09f) + Vec3(0, .055f, 0), .37f, 24};
 
 // All behind the lane along which the plates slide.
 void dress_table(const Stage& stage) {

@@ -13,7 +13,7 @@ inline constexpr float kOnPlate = .004f, kOnBun = .028f, kPattyFoot = .0315f;
 inline constexpr int kBarPictureSize = 160;
 
 constexpr Vec3 on_table(float x, float z = BurgerMakingMANAGER::kLane) { return {x, kTableTop, z}; }
-inline constexpr View kCloseView{on_table(1.085f) + Vec3(0, .04f, 0), .29f, 36};
+inline constexpr StationView kCloseView{on_table(1.085f) + Vec3(0, .04f, 0), .29f, 36};
 
 void add_story(const Stage& stage, BurgerMakingMANAGER& manager);
 // What stands on the table before the bun and the patty are made.

@@ -90,7 +90,7 @@ void add_hints(const Stage& stage, Manager& manager, const SideBar& bar) {
 void add_topping_bar(const Stage& stage, Manager& manager) {
     Object& stack = manager.bunMade->add_child("Stack", {kUp * (Manager::kFirstLayer - kTableTop)}).hide();
     stack.tag = "ToppingCollider";
-    add_zone(stack, {.14f, .1f, .16f});
+    make_drop_zone(stack, {.14f, .1f, .16f});
     manager.toppingCollider = stack;
 
     std::vector<TexturePtr> pictures;
