@@ -26,9 +26,6 @@ inline constexpr Color kCream = rgb(0xFFF9F4);
 inline constexpr Color kPlum = rgb(0x6B2D5C);  // shadows
 inline constexpr Color kInk = rgb(0x5A2A3A);   // eyes and mouths
 inline constexpr Color kCheek = rgb(0xFF6F91);
-inline constexpr Color kWall = rgb(0xFFE7AE);
-inline constexpr Color kTiles = rgb(0x7FDDD0);
-inline constexpr Color kWood = rgb(0xF5BE7E);
 inline constexpr Color kSky = rgb(0x55C4FA);
 
 // Sprinkles, bunting and confetti.

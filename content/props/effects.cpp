@@ -138,23 +138,6 @@ ParticleRecipe sparkle_burst(float radius) {
             .size_over_life = {.4f, 1, .8f, 0}};
 }
 
-ParticleRecipe falling_confetti(float width) {
-    static const MeshPtr scrap = share(Model(panel(1, .6), dull()).add(panel(1, .6).inside_out(), dull()).merged());
-    return {.scale = width,
-            .rate = 45,
-            .life = 4,
-            .area = Vec3(.5, .03, .25),
-            .direction = -kUp,
-            .spread = 25,
-            .speed = {.16f, .28f},
-            .mesh = scrap,
-            .size = {.014f, .022f},
-            .angle = {0, 360},
-            .spin = {-360, 360},
-            .colors = kBrightColors,
-            .size_over_life = {1, 1, 1, 1, 1, 1, 0}};
-}
-
 ParticleRecipe firework(float radius, Tint color) {
     return {.scale = radius,
             .duration = 2,

@@ -121,15 +121,6 @@ Model macaron_plate(float radius) {
     return m.add(macaron(.96, 0xFF9DBE), at(0, .62, 0).roll(6)).bake().scale(radius / 1.15f);
 }
 
-Model round_table(float radius, float height, float check, Tint checks) {
-    Outline edge;
-    for (int i = 0; i < 72; i++) edge.push_back(Vec2(std::cos(i * kTau / 72), std::sin(i * kTau / 72)) * radius);
-    Model m = table_cloth(edge, height, check, checks);
-    m.add(lathe({{.5, 0}, {.5, .05}, {.14, .12}, {.1, .4}, {.16, .6}, {.12, .95}}, 16, 1),
-          at().scale(radius, height, radius), 0xFFFFFF);
-    return m.add_shadow(Vec3(0), Vec2(radius * 1.15f));
-}
-
 Model checked_table(Vec3 size, float check, Tint checks) {
     const Vec2 corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     const Vec2 half(size.x / 2, size.z / 2);

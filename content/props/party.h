@@ -11,8 +11,7 @@ Model gift(float width, Tint paper = 0x7EDFC0, Tint ribbon = 0xFF74A4);
 Model bunting(Vec3 from, Vec3 to, int flags);
 Model macaron_plate(float radius);
 
-// Tables under a checked cloth. `height` is that of the top, and `check` the side of one square.
-Model round_table(float radius, float height, float check, Tint checks = 0xFF8FB2);
+// A table under a checked cloth. `height` is that of the top, and `check` the side of one square.
 Model checked_table(Vec3 size, float check, Tint checks = 0xFF8FB2);
 // A wall of sunburst and stars, with a scalloped foot.
 Model party_backdrop(Vec2 size, Tint color = 0xAE8CF0);

@@ -17,7 +17,7 @@ float time_of(size_t sample) { return static_cast<float>(sample) / kSampleRate; 
 float smooth_rise(float fraction) { return 0.5f - 0.5f * std::cos(kPi * std::clamp(fraction, 0.f, 1.f)); }
 
 struct Bands {
-    float low, band, high;
+    float low, band;
 };
 
 // A state-variable filter, which stays stable however fast its frequency moves.
@@ -31,7 +31,7 @@ void filter(std::vector<float>& samples, const Curve& frequency, float sharpness
         const float low = gain * band + second;
         first = band + gain * high;
         second = low + gain * band;
-        samples[i] = Bands{low, band * damping, high}.*kept;
+        samples[i] = Bands{low, band * damping}.*kept;
     }
 }
 
@@ -84,11 +84,6 @@ Sound& Sound::fade(float in, float out) {
 
 Sound& Sound::low_pass(const Curve& cutoff) {
     filter(samples, cutoff, 0.707f, &Bands::low);
-    return *this;
-}
-
-Sound& Sound::high_pass(const Curve& cutoff) {
-    filter(samples, cutoff, 0.707f, &Bands::high);
     return *this;
 }
 

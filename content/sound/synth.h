@@ -57,7 +57,6 @@ public:
     // Brings the two ends down to silence.
     Sound& fade(float in, float out);
     Sound& low_pass(const Curve& cutoff);
-    Sound& high_pass(const Curve& cutoff);
     // Keeps what lies about `centre`; the higher `sharpness`, the more it rings.
     Sound& band_pass(const Curve& centre, float sharpness);
     // Adds the echoes of a small tiled room.

@@ -2,7 +2,6 @@
 
 #include "content/props/dishes/savoury_dishes.h"
 #include "content/props/dishes/sweet_dishes.h"
-#include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/vessels.h"
 
 namespace {

@@ -102,11 +102,6 @@ Model orange_slice(float width) {
     return round_slice(face, 0xFF9420, .13).scale(width);
 }
 
-Model lemon_slice(float width) {
-    static const TexturePtr face = citrus_face(rgb(0xFFD92E), rgb(0xFFE455));
-    return round_slice(face, 0xFFD92E, .13).scale(width);
-}
-
 Model kiwi_slice(float width) {
     static const TexturePtr face = paint(128, 128, [](Painter& p) {
         p.background(radial({64, 64}, 18, 62, rgb(0xC4EC62), rgb(0x62C234)));

@@ -12,7 +12,6 @@ Model grape(float width, Tint color = 0x9B5FD6);
 Model apple(float width, Tint color = 0xF5383F);  // without its stalk
 Model apple_stalk(float height);                  // with a leaf
 Model orange_slice(float width);
-Model lemon_slice(float width);
 Model kiwi_slice(float width);
 Model banana_slice(float width);
 

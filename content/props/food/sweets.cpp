@@ -50,10 +50,6 @@ Shape swirl_shape(int steps, int sides) {
     return cream;
 }
 
-Model cream_swirl(float width, Tint color) {
-    return Model(swirl_shape(), {color, .35f}).bake({.reach = .16f, .strength = .55f}).scale(width / 1.8f);
-}
-
 Model cream_rosette(float width, Tint color) {
     Shape star = lathe({{.7, 0}, {1.08, .3}, {.9, .8}, {.36, 1.2}, {.12, 1.5}, {0, 1.75}}, 24, 1, fluted(8, .15, 1.15));
     for (size_t i = 0; i < star.vertices.size(); i++)
@@ -76,12 +72,6 @@ Model candy_star(float width, Tint color) {
 
 Model candy_heart(float width, Tint color) {
     return Model(cushion(heart_outline(.5), .4), glossy(color)).ground().scale(width);
-}
-
-Model sugar_flower(float width, Tint petals) {
-    Model m;
-    for (int i = 0; i < 5; i++) m.add(ball({.19, .08, .23}, 8), at().turn(i * 72).move(0, .11, -.27).pitch(12), petals);
-    return m.add(ball({.15, .11, .15}, 8), at(0, .16, 0), glossy(0xFFD23F)).scale(width);
 }
 
 Model macaron(float width, Tint color) {

@@ -6,13 +6,11 @@
 inline constexpr Tint kWhippedCream = 0xFFFCF6;
 inline constexpr Tint kChocolate = 0x8A4A2C;
 
-Model cream_swirl(float width, Tint color = kWhippedCream);    // a tall coil, as on a cupcake; 2,700 triangles
 Model cream_rosette(float width, Tint color = kWhippedCream);  // one piped star; 450 triangles
 Model sprinkle(float length, Tint color);                      // lying along x, centred on the origin
 Model sugar_pearl(float width, Tint color);
 Model candy_star(float width, Tint color = 0xFFCE33);  // upright, facing the viewer
 Model candy_heart(float width, Tint color = 0xFF5C8A);
-Model sugar_flower(float width, Tint petals = 0xFF9DBE);  // facing up
 Model macaron(float width, Tint color);
 Model cookie(float width);
 Model lollipop(float height, Tint color);
@@ -20,7 +18,7 @@ Model candle(float height, Tint stripes);  // lit
 Model chocolate_piece(float width, Tint color = kChocolate);
 Model chocolate_bar(float length, Tint wrapper = 0xFF5C8A);  // half unwrapped, lying along x
 
-// The coil of cream_swirl, about 1.8 wide and 1.6 high, to paint or to strew with sprinkles.
+// A tall coil of cream, about 1.8 wide and 1.6 high, to paint or to strew with sprinkles.
 Shape swirl_shape(int steps = 56, int sides = 24);
 // A round cake with a soft shoulder, mapped from above.
 Shape cake_tier(float radius, float height, int sides = 48);

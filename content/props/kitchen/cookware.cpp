@@ -4,8 +4,8 @@
 
 namespace {
 
-void add_long_handle(Model& m, float y, Tint grip) {
-    const Place root = at(.96, y, 0).roll(-78);
+void add_long_handle(Model& m, Tint grip) {
+    const Place root = at(.96, .2, 0).roll(-78);
     m.add(capsule(.06, .4), root.move(0, .16, 0), glossy(kSteel));
     m.add(lathe({{0, .28}, {.1, .28}, {.1, .5}, {.15, 1.05}, {.1, 1.25}, {0, 1.26}}, 10, 1), root.scale(.7, 1, 1),
           {grip, .6f});
@@ -28,7 +28,7 @@ Model frying_pan(float radius, Tint color) {
     m.add(lathe({{.94, kPanHeight - .03f}, {.86, kPanFloor}, {.72, kPanFloor}, {.4, kPanFloor}, {0, kPanFloor}}, 36),
           {kIron, .45f});
     m.add(ring(.965, .04, 36), at(0, kPanHeight - .035f, 0), glossy(color.paler(.35)));
-    add_long_handle(m, .2, color);
+    add_long_handle(m, color);
     return m.bake({.reach = .07f, .strength = .5f}).scale(radius);
 }
 
@@ -38,12 +38,6 @@ Model pot(float radius, Tint color) {
         m.add(tube({{.95, .7, -.26}, {1.3, .76, -.24}, {1.3, .76, .24}, {.95, .7, .26}}, .065), at().scale(side, 1, 1),
               glossy());
     return m.bake({.strength = .5f}).scale(radius);
-}
-
-Model saucepan(float radius, Tint color) {
-    Model m = pot_body(color);
-    add_long_handle(m, .72, 0xEDB577);
-    return m.bake({.reach = .08f, .strength = .5f}).scale(radius);
 }
 
 Model pot_lid(float radius, Tint color) {

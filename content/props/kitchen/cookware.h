@@ -13,8 +13,7 @@ inline constexpr float kPotInnerRadius = .92f;  // also of the tin
 
 // The flat of the pan reaches 0.8 of its radius. Its handle points to the right.
 Model frying_pan(float radius, Tint color = 0xFF6F7D);
-Model pot(float radius, Tint color = 0xFF9F4A);       // two handles and a face
-Model saucepan(float radius, Tint color = 0x5BC0F8);  // one long handle to the right, and a face
+Model pot(float radius, Tint color = 0xFF9F4A);  // two handles and a face
 Model pot_lid(float radius, Tint color = 0xFF9F4A);
 Model cake_tin(float radius, float height, Tint color = 0x8FD0F5);
 

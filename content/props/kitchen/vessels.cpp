@@ -57,13 +57,6 @@ Model small_bowl(float radius, Tint color) {
     return m.bake({.strength = .5f}).scale(radius);
 }
 
-Model glass_bowl(float radius) {
-    Model m(lathe(kBowlOutside, 32), glass());
-    m.add(puck(.56, kBowlFloor, .05, 24), glossy(0xD4F0FF));
-    m.add(ring(.95, .05, 36), at(0, kBowlHeight - .05f, 0), glossy(0xE8F8FF));
-    return m.scale(radius);
-}
-
 float bowl_inner_radius(float radius, float y) {
     static const Profile wall = rounded_profile(kBowlInside);
     const float level = std::clamp(y / radius, kBowlFloor + 1e-3f, wall.front().y - 1e-3f);

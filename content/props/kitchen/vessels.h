@@ -9,7 +9,6 @@ inline constexpr float kBowlFloor = .14f;
 
 Model mixing_bowl(float radius, Tint color = 0xFF7A9F);  // spotted, with a face
 Model small_bowl(float radius, Tint color = 0xB896FF);
-Model glass_bowl(float radius);
 // The radius for a filling at height `y` in any of these bowls.
 float bowl_inner_radius(float radius, float y);
 

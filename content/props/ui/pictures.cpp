@@ -76,7 +76,3 @@ TexturePtr gold_star_picture(float radius) {
 TexturePtr sparkle_picture(float radius) {
     return widget_picture(Vec2(radius * 2.3f), [=](Painter& p) { p.sparkle(0, 0, radius); });
 }
-
-TexturePtr cloud_picture(float scale) {
-    return widget_picture(Vec2(134, 92) * scale, [=](Painter& p) { p.cloud(0, 0, scale); });
-}

@@ -16,4 +16,3 @@ TexturePtr pill_picture(Vec2 size, const Tone& tone);
 TexturePtr panel_picture(Vec2 size, const Tone& tone);
 TexturePtr gold_star_picture(float radius);
 TexturePtr sparkle_picture(float radius);
-TexturePtr cloud_picture(float scale);
