@@ -1,12 +1,6 @@
 #include "tests/playtest/playthroughs/bakery.h"
 
-namespace {
-
-constexpr Vec2 kUpward{0, 90}, kDownward{0, -90};
-
-Condition door_swung(Player& player, int times) { return player.traced("sound", "oven-door", times); }
-
-}  // namespace
+#include "tests/playtest/playthroughs/steps.h"
 
 void melt_chocolate(Player& player) {
     player.tap("StoveKnob", appeared("FryingPan"));

@@ -3,10 +3,9 @@
 #include "games/common/two_press_switch.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
+#include "tests/playtest/playthroughs/steps.h"
 
 namespace {
-
-constexpr Vec2 kUpward{0, 90}, kDownward{0, -90};
 
 Condition holds_at_least(const std::string& container, size_t count, const std::string& name) {
     return {std::to_string(count) + " of " + name, [=] {
@@ -21,10 +20,6 @@ void watch(Player& player, float after, const std::string& what) {
     if (player.is_impatient()) return;
     player.wait(after);
     player.look(what);
-}
-
-void expect_once(Player& player, std::initializer_list<const char*> messages) {
-    for (const char* message : messages) player.expect_times("message", message, 1);
 }
 
 void fill_the_bowl(Player& player) {
@@ -77,21 +72,20 @@ void shape_the_buns(Player& player) {
 }
 
 void bake_the_buns(Player& player) {
-    const auto door_swung = [&](int times) { return player.traced("sound", "oven-door", times); };
     const Condition tray_is_in{"the tray to be in the oven",
                                [] { return find_object("BakingTray")->position().z > 1; }};
     const Condition oven_is_off{"the oven to be off", [] {
                                     const auto& button = find_object("OvenSwitch")->require<TwoPressSwitch>();
                                     return button.mat->texture == button.texButtonOff;
                                 }};
-    player.swipe("OvenDoor", kDownward, door_swung(1));
+    player.swipe("OvenDoor", kDownward, door_swung(player, 1));
     player.tap("BakingTray", tray_is_in);
-    player.tap("OvenDoor", door_swung(2));
+    player.tap("OvenDoor", door_swung(player, 2));
     player.tap("OvenSwitch", player.traced("sound", "baking"));
     watch(player, 7.5f, "baking");
     player.wait_until(player.traced("sound", "oven-ding"));
     player.tap("OvenSwitch", oven_is_off);
-    player.swipe("OvenDoor", kDownward, door_swung(3));
+    player.swipe("OvenDoor", kDownward, door_swung(player, 3));
     player.tap("BakingTray", !tray_is_in);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/bakery.h"
 #include "tests/playtest/playthroughs/opening.h"
+#include "tests/playtest/playthroughs/steps.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void play_pancake(Player& player) {
     player.tap("Next");
     player.tap("Previous");
     serve(player, "Level3");
-    for (const char* message : {"CamFryingPan", "StartBaking", "CakeBaked"}) player.expect_times("message", message, 1);
+    expect_once(player, {"CamFryingPan", "StartBaking", "CakeBaked"});
 }
 
 const Playthrough kCupcake("cupcake", play_cupcake);

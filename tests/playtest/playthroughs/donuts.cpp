@@ -5,16 +5,9 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/opening.h"
+#include "tests/playtest/playthroughs/steps.h"
 
 namespace {
-
-constexpr Vec2 kUpward{0, 90};
-
-Condition swung(Player& player, int times) { return player.traced("sound", "oven-door", times); }
-
-void expect_once(const Player& player, const std::vector<std::string>& messages) {
-    for (const std::string& message : messages) player.expect_times("message", message, 1);
-}
 
 void pour_bowl(Player& player, const std::string& bowl, const Target& target, const std::string& report) {
     player.drag(bowl, target,
@@ -56,11 +49,11 @@ void serve(Player& player) {
 void bake_in_oven(Player& player) {
     visit_moulds(player, "OilSpray", 6);
     visit_moulds(player, "PipingBag", 6);
-    player.swipe("OvenDoor", -kUpward, swung(player, 1));
+    player.swipe("OvenDoor", -kUpward, door_swung(player, 1));
     player.swipe("DonutTray", kUpward, player.heard("MuffinDonutTrayInAnimDone"));
-    player.swipe("OvenDoor", kUpward, swung(player, 2));
+    player.swipe("OvenDoor", kUpward, door_swung(player, 2));
     run_timer(player, "OvenSwitch", "stove");
-    player.swipe("OvenDoor", -kUpward, swung(player, 3));
+    player.swipe("OvenDoor", -kUpward, door_swung(player, 3));
     player.swipe("DonutTray", -kUpward, player.heard("MuffinDonutTrayOutAnimDone"));
     serve(player);
     expect_once(player, {"OilSprayedE", "MuffinDonutTrayInAnimDone", "CameraMoveInOven", "CameraMoveOutOven",
@@ -68,11 +61,11 @@ void bake_in_oven(Player& player) {
 }
 
 void bake_in_machine(Player& player) {
-    player.swipe("MachineLid", kUpward, swung(player, 1));
+    player.swipe("MachineLid", kUpward, door_swung(player, 1));
     visit_moulds(player, "PipingBag", 5);
-    player.swipe("MachineLid", -kUpward, swung(player, 2));
+    player.swipe("MachineLid", -kUpward, door_swung(player, 2));
     run_timer(player, "MachineSwitch", "donut-machine");
-    player.swipe("MachineLid", kUpward, swung(player, 3));
+    player.swipe("MachineLid", kUpward, door_swung(player, 3));
     serve(player);
     expect_once(player, {"DonutMachineBaking", "cameraRotateOnDonutMachine", "DonutDragEnableToPlate"});
 }

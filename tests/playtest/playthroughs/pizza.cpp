@@ -1,10 +1,9 @@
 #include "engine/physics/collider.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
+#include "tests/playtest/playthroughs/steps.h"
 
 namespace {
-
-constexpr Vec2 kUpward{0, 90}, kDownward{0, -90};
 
 // A tool that has been dropped takes no more touches.
 void pour(Player& player, const std::string& tool, const Target& into) {
@@ -90,16 +89,15 @@ void top(Player& player, int piece_count) {
 
 void bake(Player& player) {
     const int swings = player.device().times_traced("sound", "oven-door");
-    const auto door_swung = [&](int times) { return player.traced("sound", "oven-door", swings + times); };
     const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
-    player.swipe("OvenDoor", kDownward, door_swung(1));
+    player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
     player.tap("PizzaPan", pushed_in);
-    player.tap("OvenDoor", door_swung(2));
+    player.tap("OvenDoor", door_swung(player, swings + 2));
     player.tap("OvenSwitch", appeared("BakedPizza"));
     player.wait(4);
     player.look("baking");
     if (!player.is_impatient()) player.tap("OvenSwitch");
-    player.swipe("OvenDoor", kDownward, door_swung(3));
+    player.swipe("OvenDoor", kDownward, door_swung(player, swings + 3));
     player.tap("PizzaPan", player.heard("PizzaMadeE"));
     player.expect_times("sound", "baking", 1);
 }

@@ -1,15 +1,12 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
+#include "tests/playtest/playthroughs/steps.h"
 
 namespace {
 
 void glance(Player& player, float after, const std::string& name) {
     player.wait(after);
     player.look(name);
-}
-
-void expect_once(Player& player, std::initializer_list<const char*> messages) {
-    for (const char* message : messages) player.expect_times("message", message, 1);
 }
 
 void make_fries_and_switch_off(Player& player) {
@@ -62,16 +59,14 @@ void play_sandwich(Player& player) {
 }
 
 void bake(Player& player) {
-    constexpr Vec2 kDownward{0, -90};
-    auto door_swung = [&](int times) { return player.traced("sound", "oven-door", times); };
-    player.swipe("OvenDoor", kDownward, door_swung(1));
+    player.swipe("OvenDoor", kDownward, door_swung(player, 1));
     player.tap("Tray", player.heard("NowDoorClose"));
-    player.swipe("OvenDoor", -kDownward, door_swung(2));
+    player.swipe("OvenDoor", -kDownward, door_swung(player, 2));
     player.tap("OvenSwitch", player.heard("DoorCloseNowBaking"));
     glance(player, 3, "baking");
     glance(player, 4.5f, "nearly baked");
     player.tap("OvenSwitch", player.heard("NowDoorOpenAgain"));
-    player.swipe("OvenDoor", kDownward, door_swung(3));
+    player.swipe("OvenDoor", kDownward, door_swung(player, 3));
     player.tap("Tray", player.heard("OvenDoorClosed"));
     expect_once(player, {"EnterBakingPan", "CanStartOven", "SwitchOffOven", "SausageAndVegiesBakedE"});
 }
