@@ -28,21 +28,6 @@ void Material::set_float(std::string_view name, float value) {
     cutoff = value;
 }
 
-TexturePtr Material::get_texture(std::string_view name) const {
-    require_name(name, "_MainTex");
-    return texture;
-}
-
-Color Material::get_color(std::string_view name) const {
-    require_name(name, "_Color");
-    return color;
-}
-
-float Material::get_float(std::string_view name) const {
-    require_name(name, "_Cutoff");
-    return cutoff;
-}
-
 MaterialPtr make_material(Material material) {
     auto shared = std::make_shared<Material>(std::move(material));
     Newcomers<Material>::add(shared);

@@ -39,9 +39,6 @@ struct Material {
     void set_texture(std::string_view name, TexturePtr value);
     void set_color(std::string_view name, Color value);
     void set_float(std::string_view name, float value);
-    TexturePtr get_texture(std::string_view name) const;
-    Color get_color(std::string_view name) const;
-    float get_float(std::string_view name) const;
 
     bool operator==(const Material&) const = default;
 };
