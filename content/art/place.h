@@ -1,4 +1,4 @@
-// Where a shape goes within a model, and small helpers for laying shapes out.
+// Where a shape goes within a model, and small functions for laying shapes out.
 #pragma once
 
 #include <cstdint>
