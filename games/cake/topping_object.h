@@ -6,9 +6,9 @@
 // side, and stays only if it touches the cake when it is let go. It sits with its trigger on a child of its root.
 class CakeToppingObject : public Component, UsesSound {
 public:
-    Vec3 screenSpace{0};     // its z is the distance from the camera at which the finger carries it
-    Vec3 returnPosition{0};  // its y is the height at which it is carried
-    Ref<Object> parent;      // the root
+    Vec3 screenSpace{0};          // its z is the distance from the camera at which the finger carries it
+    Vec3 returnPosition{0};       // its y is the height at which it is carried
+    Ref<Object> parent;           // the root
     Ref<Object> refrenceTopping;  // the cake's centre
     bool canDrag = false;
     bool isAttached = false;
