@@ -9,6 +9,12 @@ void glance(Player& player, float after, const std::string& name) {
     player.look(name);
 }
 
+// The sandwich's drag tools take touches whenever they are shown and in view, so the scene keeps each out of reach
+// until its turn.
+void expect_out_of_reach(const Player& player, std::initializer_list<const char*> tools) {
+    for (const char* tool : tools) player.expect(!touchable(tool));
+}
+
 void make_fries_and_switch_off(Player& player) {
     player.hold("Basket", appeared("FriesDone"));
     player.tap("FriesDone", gone("FriesDone"));
@@ -29,23 +35,29 @@ void play_sandwich(Player& player) {
     open_level(player, 11);
     player.expects_hints = true;
     glance(player, 2.2f, "loaf");
+    expect_out_of_reach(player, {"ButterBowl", "FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
     player.swipe("Knife", {-520, 0}, player.heard("BunSliced"));
     player.drag("ButterBowl", "Pan", player.heard("PlayAnimE"));
     glance(player, .5f, "butter drops");
+    expect_out_of_reach(player, {"FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
     player.tap("StoveKnob", player.heard("StoveIgnited"));
     glance(player, 2, "butter melts");
     player.drag("FirstSausage", "Pan", player.heard("SausageTransferedToPan", 1));
     player.drag("SecondSausage", "Pan", player.heard("SausageTransferedToPan", 2));
+    expect_out_of_reach(player, {"FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
     make_fries_and_switch_off(player);
     const Target plate = Target("PlateCollider").offset({-.5f, -.9f, 0});
     player.drag("FirstSausage", plate, player.heard("SausageTransferedToPlate", 1));
     player.drag("SecondSausage", plate, player.heard("SausageTransferedToPlate", 2));
+    expect_out_of_reach(player, {"Ketchup", "Mustard"});
 
     player.drag("BunSausage", Target("BunCollider").offset({0, -.8f, 0}), player.heard("SausageTransferedToBunE"));
     for (int i = 0; i < 5; ++i) {
+        expect_out_of_reach(player, {"Ketchup", "Mustard"});
         player.tap("Vegetables" + std::to_string(i), appeared("Vegetable" + std::to_string(i)));
     }
     player.tap("BunTop", appeared("Ketchup"));
+    expect_out_of_reach(player, {"Mustard"});
     int squeezed = 0;
     for (const char* bottle : {"Ketchup", "Mustard"}) {
         player.drag(bottle, Target("Bun").offset({0, .4f, 0}), player.traced("sound", "sauce-squeeze", ++squeezed));
