@@ -1,5 +1,6 @@
 #include "content/scenes/pizza/pizza_scene.h"
 #include "engine/ui/canvas.h"
+#include "games/pizza/blender_jar.h"
 #include "games/pizza/dough.h"
 #include "games/pizza/flour.h"
 #include "games/pizza/ingredients.h"
@@ -90,6 +91,33 @@ TEST_F(PizzaKitchen, TheStoveTakesNoPressBeforeItsTurnOrWhileTheSauceCooks) {
         EXPECT_EQ(times_traced("message", "SauceCookedNowBlendInMixerE"), reports);
     }
     EXPECT_EQ(times_traced("sound", "stove"), 1);
+}
+
+TEST_F(PizzaKitchen, TheMixerHeadAndTheBlenderSwitchTakeNoPressBeforeTheirStations) {
+    manager->anchorCamera->set_position(manager->posFlourBowlToMachine->position());
+    manager->anchorCamera->set_rotation(manager->posFlourBowlToMachine->rotation());
+    const auto& head = find_object("MixerHead")->require<BlenderMachine>();
+    const auto raise_head = [&] {
+        const Vec2 at = on_screen(head.object());
+        press(at);
+        drag(at + Vec2(0, 60));
+        release();
+        return head.isHookedUp;
+    };
+    Object& blender = manager->_mixerBtn->object();
+    manager->mixerParent->show();
+    const auto press_blender = [&] {
+        blender.notify([](Component& component) { component.on_press(); });
+        return times_traced("sound", "blender");
+    };
+    EXPECT_FALSE(raise_head());
+    EXPECT_EQ(press_blender(), 0);
+
+    manager->object().send("BowlToMachineE");
+    manager->_mixerBtn->CanInteract();
+    run(3);
+    EXPECT_TRUE(raise_head());
+    EXPECT_EQ(press_blender(), 1);
 }
 
 TEST_F(PizzaKitchen, ALidTakenOffEarlyLeavesNoHint) {
