@@ -1,7 +1,9 @@
+#include "content/scenes/one_pot/one_pot_scene.h"
 #include "content/sound/controllers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "games/sausage/one_pot_manager.h"
+#include "games/sausage/oven.h"
 #include "games/sausage/pour_tools.h"
 #include "games/sausage/sandwich_manager.h"
 #include "games/sausage/sandwich_tools.h"
@@ -253,6 +255,20 @@ TEST_F(SausageKitchen, TheSprayCoversOnlyInsideItsZoneAndLeavesOnce) {
     }
     run(2);
     EXPECT_EQ(heard("OilGreased"), 1);
+}
+
+TEST_F(EngineTest, TheOnePotOvenSwitchWaitsForTheShutDoor) {
+    game.add_scene("OnePot", build_one_pot);
+    load_scene("OnePot");
+    run(1);
+    Object& button = find_first<Sausage_OvenButton>()->object();
+    const auto press = [&] {
+        button.notify([](Component& component) { component.on_press(); });
+        return times_traced("message", "DoorCloseNowBaking");
+    };
+    EXPECT_EQ(press(), 0);
+    button.send("CanStartOven");
+    EXPECT_EQ(press(), 1);
 }
 
 }  // namespace
