@@ -110,7 +110,14 @@ TEST_F(Machines, TheMixerTakesItsStepsInOrderAndReportsOnce) {
     EXPECT_FALSE(motor.humming || head.isHookedUp);
     stroke(head, 20, 1.1f);
     EXPECT_TRUE(is_near(head.bowlGO->position(), head.bowlInPos));
-    stroke(head, -20, 1.1f);
+    // Coming back up in the same drag does not raise it again.
+    const Vec2 grip = on_screen(head.object());
+    press(grip);
+    drag(grip - Vec2(0, 20));
+    drag(grip + Vec2(0, 20));
+    release();
+    run(1.1f);
+    EXPECT_TRUE(head.isHookedDown);
     stroke(motor, 0, 4.5f);
     stroke(motor, 0, 0.6f);
     stroke(head, 20, 0);
