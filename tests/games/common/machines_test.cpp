@@ -151,42 +151,83 @@ struct Tray : HintedOvenTray {
     Places places() const override { return {{0, -1, 0}, {0, 1, 0}, {0, 0, 3}}; }
 };
 
-TEST_F(Machines, TheOvenLeadsFromDoorToCounterWithOneHintAtATime) {
-    Door& door = add_touchable<Door>({-2, 0, 0});
-    Tray& tray = add_touchable<Tray>(Vec3(0));
-    auto& power = add_touchable<HintedOvenSwitch>({2, 0, 0});
-    door._BakingPan = tray;
-    door._OvenButton = power;
-    tray._ovenDoor = power._OvenDoor = door;
-    tray._boxCollider = tray.object().require<BoxCollider>();
-    power.mat = make_material();
-    for (auto* hint : {&door.hintDown, &door.hintUp, &tray.hintDown, &tray.hintUp, &power.hintGO}) *hint = add_hint();
-    wake();
-    door.object().send("GetControl");
+// One whose bake ends by freeing the door, which may then be opened before the switch is pressed off.
+struct SelfFreeingDoor : Door {
+    Routine DoorCloseNowBakingE() override {
+        co_await seconds(1);
+        dragDownAgain = false;
+        canOperate = true;
+        _OvenButton->SwitchOffOven();
+    }
+};
 
-    const struct {
+class Ovens : public Machines {
+protected:
+    struct Move {
         const Component& touched;
         float rise, wait;
         Object& next_hint;
-    } moves[] = {
-        {power, 0, 2, door.hintDown},     {door, -10, 2, door.hintDown},
-        {door, -20, 1.5f, door.hintUp},  // and the tray is tapped on its way
-        {door, 0, 1.3f, power.hintGO},    {power, 0, 1.1f, power.hintGO},
-        {door, -20, 0, power.hintGO},     {power, 0, 0, door.hintDown},
-        {door, -20, 1.1f, tray.hintDown},
     };
-    for (const auto& move : moves) {
-        SCOPED_TRACE(&move - moves);
-        stroke(move.touched, move.rise, move.wait);
-        if (tray.canPushInTray) stroke(tray, 0, 1.1f);
-        EXPECT_TRUE(move.next_hint.is_shown());
-        EXPECT_EQ(hints_shown(), 1);
+
+    template <class D>
+    D& add_oven() {
+        D& door = add_touchable<D>({-2, 0, 0});
+        door._BakingPan = tray;
+        door._OvenButton = power;
+        tray._ovenDoor = power._OvenDoor = door;
+        tray._boxCollider = tray.object().require<BoxCollider>();
+        power.mat = make_material();
+        for (auto* hint : {&door.hintDown, &door.hintUp, &tray.hintDown, &tray.hintUp, &power.hintGO}) {
+            *hint = add_hint();
+        }
+        wake();
+        door.object().send("GetControl");
+        return door;
     }
-    stroke(tray, 0, 3.2f);
-    EXPECT_TRUE(is_near(tray.object().position(), tray.places().after_baking));
-    EXPECT_TRUE(is_near(door.object().forward(), {0, 0, 1}));
-    EXPECT_EQ(door.reports, 1);
-    EXPECT_EQ(hints_shown(), 0);
+
+    // Makes the moves, each followed by its one hint, and then takes the tray out.
+    void bake(const Door& door, std::initializer_list<Move> moves) {
+        for (const Move& move : moves) {
+            SCOPED_TRACE(&move - moves.begin());
+            stroke(move.touched, move.rise, move.wait);
+            if (tray.canPushInTray) stroke(tray, 0, 1.1f);
+            EXPECT_TRUE(move.next_hint.is_shown());
+            EXPECT_EQ(hints_shown(), 1);
+        }
+        stroke(tray, 0, 3.2f);
+        EXPECT_TRUE(is_near(tray.object().position(), tray.places().after_baking));
+        EXPECT_TRUE(is_near(door.object().forward(), {0, 0, 1}));
+        EXPECT_EQ(door.reports, 1);
+        EXPECT_EQ(hints_shown(), 0);
+    }
+
+    Tray& tray = add_touchable<Tray>(Vec3(0));
+    HintedOvenSwitch& power = add_touchable<HintedOvenSwitch>({2, 0, 0});
+};
+
+TEST_F(Ovens, TheOvenLeadsFromDoorToCounterWithOneHintAtATime) {
+    Door& door = add_oven<Door>();
+    bake(door, {
+                   {power, 0, 2, door.hintDown},
+                   {door, -10, 2, door.hintDown},
+                   {door, -20, 1.5f, door.hintUp},  // and the tray is tapped on its way
+                   {door, 0, 1.3f, power.hintGO},
+                   {power, 0, 1.1f, power.hintGO},
+                   {door, -20, 0, power.hintGO},
+                   {power, 0, 0, door.hintDown},
+                   {door, -20, 1.1f, tray.hintDown},
+               });
+}
+
+TEST_F(Ovens, ASwitchPressedOffAfterTheDoorHasReopenedLeavesNoHintOnTheDoor) {
+    Door& door = add_oven<SelfFreeingDoor>();
+    bake(door, {
+                   {door, -20, 1.5f, door.hintUp},
+                   {door, 0, 1.3f, power.hintGO},
+                   {power, 0, 2.1f, power.hintGO},
+                   {door, -20, 1.1f, tray.hintDown},
+                   {power, 0, 1.1f, tray.hintDown},
+               });
 }
 
 struct Announcer : RecipeBanner {
