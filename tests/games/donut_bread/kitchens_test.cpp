@@ -220,6 +220,26 @@ TEST_F(DonutKitchen, TheShortEndingsCloseTheirSideBars) {
     EXPECT_EQ(std::ranges::count_if(manager->chefEnable, [](const Object& chef) { return chef.is_shown(); }), 1);
 }
 
+using DonutKitchenOpening = EngineTest;
+
+TEST_F(DonutKitchenOpening, TheButterWaitsForTheCameraAndCannotBeCarriedBeforeIt) {
+    Object& scene = add_object("Scene");
+    build_donuts(scene);
+    run(2.6f);
+    auto& butter = *find_first<Donut_ButterBowl>();
+    const Vec3 resting = butter.object().position();
+    press(on_screen(butter.object()));
+    drag(on_screen(*scene.find_child("AboveBowl")));
+    step(3);
+    release();
+    EXPECT_FALSE(butter.canTransferMixture);
+    EXPECT_TRUE(is_near(butter.object().position(), resting));
+
+    run(0.5f);
+    EXPECT_TRUE(butter.canTransferMixture);
+    EXPECT_FALSE(butter.isCollided) << "the butter must not touch the bowl before it is carried there";
+}
+
 class BreadKitchen : public EngineTest {
 protected:
     BreadKitchen() {
