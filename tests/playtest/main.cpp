@@ -11,6 +11,7 @@ constexpr const char* kUsage = R"(usage: playtest list
        playtest replay FILE [options]      the touches in FILE and nothing else
        playtest monkey SECONDS [options]   random touches
 options: --screen WxH  --seed N  --impatient  --shots DIR  --sound FILE  --record FILE  --trace FILE
+         --stamps N (the cake is frosted until it carries N stamps)
 )";
 
 std::function<void(Device&)> choose_activity(const std::string& verb, const std::string& subject) {

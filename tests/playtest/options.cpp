@@ -22,6 +22,7 @@ Options parse_options(std::span<const std::string> words) {
         bool understood = paths.contains(option);
         if (understood) *paths.at(option) = value;
         if (option == "--seed") understood = std::sscanf(value, "%lu%c", &options.seed, &rest) == 1;
+        if (option == "--stamps") understood = std::sscanf(value, "%d%c", &options.stamps, &rest) == 1;
         if (option == "--screen") {
             glm::ivec2& size = options.screen;
             understood = std::sscanf(value, "%dx%d%c", &size.x, &size.y, &rest) == 2 && size.x > 0 && size.y > 0;

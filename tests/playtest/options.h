@@ -10,6 +10,7 @@ struct Options {
     unsigned long seed = 1;
     bool impatient = false;
     bool bench = false;
+    int stamps = 0;  // how many the cake's frosting lays at the least, where more than it needs
     std::string shots, sound, record, trace;  // where each is written, if at all
 };
 

@@ -5,6 +5,7 @@
 #include "games/cake/collander.h"
 #include "games/cake/mixture_bowl.h"
 #include "games/cake/whisk.h"
+#include "games/cake/wooden_spoon.h"
 #include "games/common/powder_shaker.h"
 #include "shell/my_constants.h"
 #include "tests/support/engine_test.h"
@@ -84,6 +85,58 @@ TEST_F(CakeKitchen, TheSieveNeeds94StepsOverTheBowl) {
     EXPECT_TRUE(sieve.fullyTransfered);
     run(1.3f);
     EXPECT_TRUE(sieve.manualMixture->is_shown());
+}
+
+TEST_F(CakeKitchen, EachPieceMeltsAfterItsOwnHitsAndTheFifteenthArmsTheKnob) {
+    auto& spoon = add_object().add<Cake_WoodenSpoon>();
+    spoon.chocolateCube = add_object("Chocolate", {.scale = {1.5f, 0.9f, 0.6f}});
+    spoon.fullChocolateGO = add_object("Pool", {.scale = Vec3(0)});
+    spoon.spoonRefrence = add_object();
+    spoon.stoveOffHint = add_object().hide();
+    spoon._cakeStoveIgnitor = add_object().add<Cake_StoveIgnitor>();
+    spoon.cakeSpoonManualMixture = add_object().add<Cake_SpoonManualMixer>();
+    spoon.cakeSpoonManualMixture->bowlItemAnchor = add_object();
+    std::vector<Cake_MeltingChoclate*> pieces;
+    for (int i = 0; i < Cake_WoodenSpoon::kPieces + 1; ++i) {
+        auto& piece = add_object().add<Cake_MeltingChoclate>();
+        piece.meltedChoclate = add_object().hide();
+        piece._cakeWoodenSpoon = spoon;
+        spoon.meltedChocolate.push_back(piece.meltedChoclate);
+        pieces.push_back(&piece);
+    }
+    step();
+    Object &wooden_spoon = add_object("WoodenSpoon"), &whisk = add_object("Whisk");
+    // Hits the piece until it melts, and gives the number of hits that took.
+    const auto melt = [&](Cake_MeltingChoclate& piece) {
+        static_cast<Component&>(piece).on_trigger_enter(whisk);
+        int hits = 0;
+        while (!piece.meltedChoclate->is_shown() && hits < 20) {
+            static_cast<Component&>(piece).on_trigger_enter(wooden_spoon);
+            ++hits;
+        }
+        return hits;
+    };
+
+    for (int i = 0; i < 14; ++i) {
+        const int hits = melt(*pieces[i]);
+        EXPECT_TRUE(hits >= 11 && hits <= 15) << hits;
+    }
+    static_cast<Component&>(*pieces[0]).on_trigger_enter(wooden_spoon);
+    run(1);
+    EXPECT_EQ(spoon.count, 14);
+    EXPECT_TRUE(is_near(spoon.fullChocolateGO->local_scale(), Vec3(1), 1e-3f));
+    EXPECT_FALSE(spoon._cakeStoveIgnitor->canIgniteOff || spoon.stoveOffHint->is_shown());
+
+    melt(*pieces[14]);
+    melt(*pieces[15]);
+    EXPECT_EQ(spoon.count, 15);
+    EXPECT_TRUE(spoon._cakeStoveIgnitor->canIgniteOff && spoon.stoveOffHint->is_shown());
+    EXPECT_FALSE(spoon.cakeSpoonManualMixture->is_enabled() || pieces[3]->meltedChoclate->is_shown());
+    EXPECT_EQ(spoon.fullChocolateGO->local_scale(), Vec3(1));
+    // The same step off every side, a fifteenth of the width.
+    EXPECT_TRUE(is_near(spoon.chocolateCube->local_scale(), {0, -0.6f, -0.9f}));
+    run(1.1f);
+    EXPECT_FALSE(spoon.spoonRefrence->is_shown());
 }
 
 TEST_F(CakeKitchen, TheWhiskFadesInThreeLayersAndEndsOnMove201) {

@@ -77,19 +77,26 @@ protected:
 };
 
 TEST_F(Toppings, ADragBegunJustAfterADropStillLandsButOneThatEndsOverNothingDoesNot) {
-    food.tag = "CupCake";
-    Object& layers = food.add_child("AfterBaking");
-    layers.add_child("Cream");
-    layers.add_child("Fruit").add<CupCake_Topping>().items = variants;
+    Object& other = add_object("OtherFood", {.at = {1.5f, 0, 0}});
+    other.add<BoxCollider>();
+    std::vector<Ref<Object>> others{add_object().hide(), add_object().hide()};
+    for (auto [cake, fruits] : {std::pair{&food, &variants}, std::pair{&other, &others}}) {
+        cake->tag = "CupCake";
+        Object& layers = cake->add_child("AfterBaking");
+        layers.add_child("Cream");
+        layers.add_child("Fruit").add<CupCake_Topping>().items = *fruits;
+    }
     auto& item = add_item(&CupCake_ToppingSelection::_cupCakeRayCast);
     item._cupCakeRayCast->childIndex = 1;
 
     carry(item, 0, 0.1f, {kMiddle});
     EXPECT_TRUE(variants[0]->is_shown());
-    carry(item, 1, 1.5f, {kMiddle});
-    EXPECT_TRUE(variants[1]->is_shown() && !variants[0]->is_shown());
+    // Held past the second after the drop before it lands on the other cupcake.
+    carry(item, 1, 1.5f, {camera.world_to_screen(other.position())});
+    EXPECT_TRUE(others[1]->is_shown() && variants[0]->is_shown() && !variants[1]->is_shown());
     carry(item, 0, 0.1f, {kMiddle, kNowhere});
-    EXPECT_TRUE(variants[1]->is_shown() && !item.moveableMaskBrush->is_shown());
+    EXPECT_TRUE(variants[0]->is_shown() && others[1]->is_shown() && !others[0]->is_shown());
+    EXPECT_FALSE(item.moveableMaskBrush->is_shown());
 }
 
 TEST_F(Toppings, ASyrupLetGoOverNothingJustAfterThePancakeIsPouredAndBringsTheDoneButton) {

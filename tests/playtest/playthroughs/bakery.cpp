@@ -30,6 +30,10 @@ void sift_and_whisk(Player& player) {
 }
 
 void bake_in_oven(Player& player, const std::string& pan) {
+    // The switch waits until the door has shut on the pan.
+    player.tap("OvenSwitch");
+    player.wait(3.5f);
+    player.expect(!appeared("OvenTimer"));
     player.swipe("OvenDoor", kDownward, door_swung(player, 1));
     const int slides = player.device().times_traced("sound", "tool-begin");
     player.swipe(pan, kUpward, player.traced("sound", "tool-begin", slides + 1));

@@ -45,6 +45,15 @@ void frost(Player& player) {
         over_the_top.push_back(on_top(stroke % 2 ? 0.75f : -0.75f, 0.5f - stroke * 0.15f));
     player.drag_along("Frosting0", round_the_side, holds_at_least("Stamps", 1500, "Stamp0"), kPaintingSpeed);
     player.drag_along("Frosting7", over_the_top, holds_at_least("Stamps", 300, "Stamp7"), kPaintingSpeed);
+
+    // A bench may ask for a cake that carries many more, to see what they cost in every step after.
+    const size_t wanted = player.device().options().stamps;
+    if (find_object("Stamps")->children().size() >= wanted) return;
+    std::vector<Target> to_and_fro;
+    for (int pass = 0; pass < 6; ++pass) to_and_fro.insert(to_and_fro.end(), over_the_top.begin(), over_the_top.end());
+    const Condition laid{std::to_string(wanted) + " stamps",
+                         [=] { return find_object("Stamps")->children().size() >= wanted; }};
+    player.drag_along("Frosting7", to_and_fro, laid, kPaintingSpeed);
 }
 
 void place_fruit(Player& player) {
