@@ -12,8 +12,8 @@ constexpr float kLimiterRecovery = 1 / (0.15f * kSampleRate);
 
 }  // namespace
 
-// A gain that is the average of the last `kLookAhead` held gains is no larger than any of them, and each of those is no
-// larger than what the sample now given out needs, for it lay in the window that each was the smallest of.
+// Why the ceiling holds: the gain is the average of the last `kLookAhead` held gains. Each of those is no larger than
+// the smallest need in a window of `kLookAhead` samples, and every one of those windows holds the sample now given out.
 float Limiter::next(float sample) {
     const size_t slot = count_ % kLookAhead;
     delayed_[slot] = sample;

@@ -10,7 +10,7 @@
 // has already glided down when a peak arrives: the wave is made smaller, never held flat against the ceiling.
 class Limiter {
 public:
-    static constexpr size_t kLookAhead = kSampleRate / 200;  // 5 ms, and the delay less one sample
+    static constexpr size_t kLookAhead = kSampleRate / 200;  // 5 ms; what comes out is one sample less late
 
     explicit Limiter(float ceiling) : ceiling_(ceiling) { recent_gains_.fill(1); }
 
