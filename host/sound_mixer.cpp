@@ -2,15 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr float kRise = 1 / (0.01f * kSampleRate);  // gain a sample
 constexpr float kFall = 1 / (0.08f * kSampleRate);
-constexpr float kCeiling = 0.89f * INT16_MAX;
 constexpr float kLimiterRecovery = 1 / (0.15f * kSampleRate);
 
 }  // namespace
+
+// Why the ceiling holds: the gain is the average of the last `kLookAhead` held gains. Each of those is no larger than
+// the smallest need in a window of `kLookAhead` samples, and every one of those windows holds the sample now given out.
+float Limiter::next(float sample) {
+    const size_t slot = count_ % kLookAhead;
+    delayed_[slot] = sample;
+
+    const float need = std::abs(sample) > ceiling_ ? ceiling_ / std::abs(sample) : 1;
+    if (need_count_ > 0 && needs_[first_need_].index + kLookAhead <= count_) {
+        first_need_ = (first_need_ + 1) % kLookAhead;
+        --need_count_;
+    }
+    while (need_count_ > 0 && needs_[(first_need_ + need_count_ - 1) % kLookAhead].gain >= need) --need_count_;
+    needs_[(first_need_ + need_count_++) % kLookAhead] = {count_, need};
+
+    held_ = std::min(needs_[first_need_].gain, held_ + (1 - held_) * kLimiterRecovery);
+    sum_of_recent_gains_ += held_ - std::exchange(recent_gains_[slot], held_);
+    ++count_;
+    const float gain = static_cast<float>(sum_of_recent_gains_ / kLookAhead);
+    return std::clamp(delayed_[count_ % kLookAhead] * gain, -ceiling_, ceiling_);
+}
 
 float SoundMixer::Channel::next_sample() {
     gain += std::clamp((stopped ? 0 : volume) - gain, -kFall, kRise);
@@ -56,9 +77,7 @@ void SoundMixer::mix(std::span<int16_t> out) {
     for (int16_t& sample : out) {
         float sum = 0;
         for (Channel& channel : channels_) sum += channel.next_sample();
-        limiter_gain_ += (1 - limiter_gain_) * kLimiterRecovery;
-        if (std::abs(sum) * limiter_gain_ > kCeiling) limiter_gain_ = kCeiling / std::abs(sum);
-        sample = static_cast<int16_t>(sum * limiter_gain_);
+        sample = static_cast<int16_t>(limiter_.next(sum));
     }
     std::erase_if(channels_, [](const Channel& channel) { return channel.is_over(); });
 }

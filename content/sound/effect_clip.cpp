@@ -6,8 +6,8 @@ namespace synth {
 namespace {
 
 // In LUFS. With the tunes under them these bring a whole level to about -18.
-constexpr float kOneShotLoudness = -13;
-constexpr float kLoopLoudness = -16;
+constexpr float kOneShotLoudness = -12;
+constexpr float kLoopLoudness = -15;
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 namespace synth {
 namespace {
 
-constexpr float kTuneLoudness = -22;  // LUFS
+constexpr float kTuneLoudness = -24;  // LUFS
 constexpr float kRingOut = 2.5f;
 constexpr float kLeadGain = 1, kChordGain = 0.2f, kBassGain = 0.55f;
 constexpr int kLowestBassKey = 41, kLowestChordKey = 57;

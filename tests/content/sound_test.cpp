@@ -101,7 +101,7 @@ void expect_clean(const AudioSource& source) {
     synth::Sound sound(0);
     for (int16_t sample : samples) sound.samples.push_back(sample / 32768.f);
     const float loudness = source.loop ? synth::loudness(sound) : synth::loudest_moment(sound);
-    EXPECT_NEAR(loudness, source.is_music ? -22 : -16, source.is_music ? 0.5 : 4.5);
+    EXPECT_NEAR(loudness, source.is_music ? -24 : -15, source.is_music ? 0.5 : 4.5);
     EXPECT_GE(clip.seconds, source.is_music ? 30 : 0.1f);
 
     if (!source.is_music) {

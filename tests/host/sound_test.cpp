@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <future>
 
+#include "engine/core/math.h"
 #include "host/sound_recorder.h"
 #include "host/speakers.h"
 
@@ -51,9 +52,48 @@ TEST(SoundMixing, ManyLoudVoicesDoNotClip) {
     SoundRecorder recorder;
     for (Voice voice = 1; voice <= 8; ++voice) recorder.play(voice, level_clip(20000), 1, false);
     recorder.advance(0.1);
-    const auto [low, high] = std::ranges::minmax(recorder.recording());
+    const auto [low, high] = std::ranges::minmax(std::span(recorder.recording()).subspan(Limiter::kLookAhead));
     EXPECT_GT(low, 20000);
-    EXPECT_LT(high, 30000);
+    EXPECT_LE(high, SoundMixer::kCeiling);
+}
+
+// Half a second, which swells in and dies away over 20 ms.
+AudioClipPtr sine_clip(float pitch, float size) {
+    const auto render = [=] {
+        constexpr size_t kLength = kSampleRate / 2, kFade = kSampleRate / 50;
+        Samples samples(kLength);
+        for (size_t i = 0; i < kLength; ++i) {
+            const float fade = std::min({1.f, static_cast<float>(i) / kFade, static_cast<float>(kLength - i) / kFade});
+            const float swell = 0.5f - 0.5f * std::cos(kPi * fade);
+            samples[i] = static_cast<int16_t>(std::lround(size * swell * std::sin(kTau * pitch * i / kSampleRate)));
+        }
+        return samples;
+    };
+    return std::make_shared<AudioClip>(AudioClip{"sine", 0.5f, render});
+}
+
+int largest_bend(std::span<const int16_t> samples) {
+    int largest = 0;
+    for (size_t i = 2; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - 2 * samples[i - 1] + samples[i - 2]));
+    }
+    return largest;
+}
+
+// Two taps that come together are too loud for the speakers. Held flat against the ceiling, the wave would crackle.
+TEST(SoundMixing, ALoudMomentIsMadeSmallerAndNotCutFlat) {
+    constexpr float kPitch = 440;
+    SoundRecorder recorder;
+    recorder.play(1, sine_clip(kPitch, 16000), 1, false);
+    recorder.advance(0.1);
+    recorder.play(2, sine_clip(kPitch, 16000), 1, false);
+    recorder.advance(0.6);
+    const std::span<const int16_t> heard(recorder.recording());
+    EXPECT_LE(std::ranges::max(heard), SoundMixer::kCeiling);
+    EXPECT_GE(std::ranges::max(heard), 0.9f * SoundMixer::kCeiling);
+    // A sine wave as loud as the ceiling bends this much from one sample to the next; the gain's glide adds little.
+    const float sine_bend = SoundMixer::kCeiling * std::pow(kTau * kPitch / kSampleRate, 2.f);
+    EXPECT_LT(largest_bend(heard), 2 * sine_bend);
 }
 
 TEST(Speakers, AreAbsentWithoutADeviceAndNeverWaitForAClip) {

@@ -36,12 +36,15 @@ std::string printed(const char* format, Values... values) {
 
 }  // namespace
 
-Device::Device(Options options) : options_(std::move(options)) {
+Device::Device(Options options, AudioPort* speakers) : options_(std::move(options)), speakers_(speakers) {
     open_if_named(trace_file_, options_.trace);
     open_if_named(record_file_, options_.record);
     if (!options_.shots.empty()) fs::create_directories(options_.shots);
     if (options_.bench || !options_.shots.empty()) screen_ = std::make_unique<Offscreen>();
-    if (!options_.sound.empty()) recorder_ = std::make_unique<SoundRecorder>();
+    if (!options_.sound.empty()) {
+        recorder_ = std::make_unique<SoundRecorder>();
+        speakers_ = recorder_.get();
+    }
     data_folder_ = make_temporary_folder();
     launch();
 }
@@ -58,7 +61,7 @@ void Device::launch() {
     world_ = std::make_unique<World>(options_.screen, options_.seed + launches_++);
     world_->on_trace = [this](std::string_view kind, std::string_view name) { note(kind, name); };
     install_desktop_services(data_folder_);
-    if (recorder_) set_audio_port(recorder_.get());
+    if (speakers_) set_audio_port(speakers_);
     add_scenes(*world_);
     world_->launch();
 }

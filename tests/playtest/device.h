@@ -7,13 +7,15 @@
 #include "tests/playtest/bench.h"
 #include "tests/playtest/options.h"
 
+class AudioPort;
 class SoundRecorder;
 
 // The real game on a pretend device: launched with empty preferences, headless, as fast as it will go. When the game
 // quits it is launched again on the same preferences.
 class Device {
 public:
-    explicit Device(Options options);
+    // `speakers`, if given, hear the game unless its sound is recorded, and must outlive the device.
+    explicit Device(Options options, AudioPort* speakers = nullptr);
     ~Device();
 
     const Options& options() const { return options_; }
@@ -45,6 +47,7 @@ private:
     std::ofstream trace_file_, record_file_;
     std::unique_ptr<Offscreen> screen_;
     std::unique_ptr<SoundRecorder> recorder_;
+    AudioPort* speakers_;
     std::unique_ptr<World> world_;
     Bench bench_;
     std::map<std::pair<std::string, std::string>, int> traced_;

@@ -1,6 +1,7 @@
 // All thirteen levels in one launch, twice over, and each left once half-way while one of its loops is sounding.
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/audio_source.h"
@@ -41,6 +42,40 @@ long count_objects(const Object& object) {
 
 bool is_loop(const AudioSource& source) { return source.loop && !source.is_music; }
 
+// Stands in for the speakers, and knows what they are playing: the engine's own account of its sources could be wrong.
+class Speakers : public AudioPort {
+public:
+    void prepare(const AudioClipPtr&) override {}
+    void play(Voice voice, const AudioClipPtr& clip, float volume, bool loop) override {
+        voices_[voice] = {clip, volume, loop ? INFINITY : now_ + clip->seconds};
+    }
+    void set_volume(Voice voice, float volume) override {
+        if (voices_.contains(voice)) voices_[voice].volume = volume;
+    }
+    void stop(Voice voice) override { voices_.erase(voice); }
+    void advance(double seconds) override {
+        now_ += seconds;
+        std::erase_if(voices_, [this](const auto& voice) { return voice.second.ends_at <= now_; });
+    }
+
+    std::vector<AudioClipPtr> heard() const {
+        std::vector<AudioClipPtr> clips;
+        for (const auto& [voice, playing] : voices_) {
+            if (playing.volume > 0) clips.push_back(playing.clip);
+        }
+        return clips;
+    }
+
+private:
+    struct Playing {
+        AudioClipPtr clip;
+        float volume;
+        double ends_at;
+    };
+    std::map<Voice, Playing> voices_;
+    double now_ = 0;
+};
+
 // A loop that sounds by itself, with no finger down, and when it was heard: in seconds since the hub was left.
 struct HeardLoop {
     std::string clip;
@@ -49,7 +84,7 @@ struct HeardLoop {
 
 class Sitting {
 public:
-    explicit Sitting(const Options& options) : device_(options), player_(device_) {}
+    explicit Sitting(const Options& options) : device_(options, &speakers_), player_(device_) {}
 
     Census play_round(bool first) {
         for (const std::string& level : kLevels) {
@@ -118,6 +153,7 @@ private:
         require(sounding.size() == 1 && sounding[0]->is_music, "the hub's music is not all that sounds");
         if (!hub_tune_) hub_tune_ = sounding[0]->clip;
         require(sounding[0]->clip == hub_tune_, "a level's tune plays on in the hub");
+        require(speakers_.heard() == std::vector{hub_tune_}, "the speakers play more than the hub's tune");
         require(time_scale() == 1, "time stands still");
         require(world().roots().size() == 2, "a scene that a level loaded is still there");
         // What is kept across scenes is services alone.
@@ -141,6 +177,7 @@ private:
         return census;
     }
 
+    Speakers speakers_;  // before the device, which tells it of every sound until the end
     Device device_;
     Player player_;
     std::vector<std::weak_ptr<Texture>> textures_;
