@@ -1,6 +1,6 @@
 #!/bin/bash
-# Drives the real window with real pointer events, from launch into the cake and through its first tools; resizes,
-# minimises, restores and closes it; and starts it again. Usage: window_test.sh GAME
+# Drives the real window with real pointer events, from launch into the cake, through its chocolate and on to the first
+# egg; resizes, minimises, restores and closes it; and starts it again. Usage: window_test.sh GAME
 set -euo pipefail
 
 game=$1
@@ -11,6 +11,8 @@ left_arrow=(-485 -116)
 first_card=(-327 -116)
 stove_knob=(-185 -224)
 pan=(-160 -15)
+first_egg=(-322 -141)
+bowl=(-28 -71)
 picture_width=1137
 picture_height=640
 patience=90 # seconds
@@ -57,9 +59,24 @@ click_until() {
     return 1
 }
 
-# One turn round the pan. Every piece of chocolate needs at least eleven hits.
-stir_until_melting() {
-    (($(grep -cx Collided "$log") > 15 * 10)) && return
+hits() { grep -cx Collided "$log" || true; }
+
+# drag X Y X Y: presses at the first place and lets go at the second, by way of a few between.
+drag() {
+    point_at "$1" "$2"
+    xdotool mousedown 1
+    for step in 1 2 3 4 5 6; do
+        point_at $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
+# One turn round the pan, which meets every piece of chocolate that is left. There are fifteen, and each takes eleven
+# to fifteen hits; once a turn meets none, all have melted.
+stir_until_melted() {
+    local before
+    before=$(hits)
     point_at "${pan[@]}"
     xdotool mousedown 1
     for corner in "80 -25" "40 45" "-40 45" "-80 -25" "-40 -95" "40 -95" "80 -25"; do
@@ -68,10 +85,19 @@ stir_until_melting() {
         sleep 0.1
     done
     xdotool mouseup 1
+    sleep 0.3
+    ((before >= 15 * 11 && $(hits) == before))
+}
+
+# The egg answers a drag only once the chocolate is in the bowl.
+drag_the_first_egg() {
+    logged Drag && return
+    drag "${first_egg[@]}" "${bowl[@]}"
     return 1
 }
 
-find_window() { window=$(xdotool search --onlyvisible --name "^Little Whisk$"); }
+# While a window closes, the search may meet it half gone and say so.
+find_window() { window=$(xdotool search --onlyvisible --name "^Little Whisk$" 2>/dev/null); }
 
 start_game() {
     SDL_AUDIODRIVER=none "$game" 2>"$log" &
@@ -117,7 +143,10 @@ for change in windowminimize windowactivate; do
     xdotool $change --sync "$window"
     until_true "the reminder after $change" test -s "$reminder"
 done
-until_true "the chocolate to melt" stir_until_melting
+until_true "the chocolate to melt" stir_until_melted
+# The knob's second press sends the chocolate to the bowl, after which the eggs take their turn.
+click "${stove_knob[@]}"
+until_true "the first egg" drag_the_first_egg
 close_game
 
 start_game

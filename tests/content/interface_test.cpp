@@ -1,6 +1,7 @@
 #include "content/props/ui/interface.h"
 
 #include "content/props/ui/hint_hand.h"
+#include "content/props/ui/popups.h"
 #include "content/props/ui/side_bar.h"
 #include "content/props/ui/typesetting.h"
 #include "tests/support/engine_test.h"
@@ -40,7 +41,8 @@ TEST_F(InterfaceSet, AHintShowsOnlyWhileItIsWantedAndNoFingerIsDown) {
     add_camera();
     Object& egg = add_object("Egg");
     bool waiting = false;
-    HintHand& hint = hint_drag(add_interface(add_object()).hints, egg, Vec3(1, 0, 0));
+    const Interface ui = add_interface(add_object());
+    HintHand& hint = hint_drag(ui.hints, egg, Vec3(1, 0, 0));
     hint.shown_while([&] { return waiting; });
     const auto shows = [&] {
         run(1);
@@ -54,6 +56,11 @@ TEST_F(InterfaceSet, AHintShowsOnlyWhileItIsWantedAndNoFingerIsDown) {
     press(on_screen(egg));
     EXPECT_FALSE(shows());
     release();
+    EXPECT_TRUE(shows());
+    const Dialog dialog = add_dialog(ui.canvas, "Popup", "Leave?", {400, 300}, palette::kBlue);
+    dialog.root.show();
+    EXPECT_FALSE(shows());
+    dialog.root.hide();
     EXPECT_TRUE(shows());
     egg.set_position({0, 0, -9});  // behind the camera
     EXPECT_FALSE(shows());

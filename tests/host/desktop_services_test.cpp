@@ -1,6 +1,9 @@
 #include "host/desktop_services.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -74,6 +77,63 @@ TEST_F(DataFolder, AFailedWriteIsLoggedAndLosesNothing) {
     EXPECT_TRUE(logged.starts_with("Could not write"));
     EXPECT_EQ(preferences().get_int("fresh"), 2);
     EXPECT_EQ(PreferenceFile(file).load(), (PreferenceValues{{"kept", 1}}));
+}
+
+TEST_F(DataFolder, AReadOnlyFileIsReadAndPlayGoesOn) {
+    PreferenceFile(file).save({{"kept", 1}, {"name", "x"}});
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(file, read_only);
+    // Permissions do not stop root; a folder in which nothing can be replaced does, as a full disk would.
+    fs::create_directory(file.string() + ".new");
+    {
+        World game;
+        install_desktop_services(folder);
+        EXPECT_EQ(preferences().get_int("kept"), 1);
+        preferences().set("fresh", 2);
+        game.step();
+        EXPECT_EQ(preferences().get_int("fresh"), 2);
+        EXPECT_EQ(preferences().get_string("name"), "x");
+    }
+    fs::remove(file.string() + ".new");
+    World again;
+    install_desktop_services(folder);
+    EXPECT_EQ(preferences().get_int("kept"), 1);
+    EXPECT_EQ(preferences().get_string("name"), "x");
+    preferences().set("fresh", 3);
+    again.step();
+    EXPECT_EQ(PreferenceFile(file).load(), (PreferenceValues{{"fresh", 3}, {"kept", 1}, {"name", "x"}}));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
+// Each step writes a counter and a long text that ends in it, so a file that holds one without the other was torn.
+TEST_F(DataFolder, AKillInTheMiddleOfAWriteLosesNothingThatWasStored) {
+    PreferenceFile(file).save({{"kept", 1}});
+    for (int round = 0; round < 6; ++round) {
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            World game;
+            install_desktop_services(folder);
+            const std::string padding(200'000, 'p');
+            for (int i = preferences().get_int("count") + 1; i < 1'000'000; ++i) {
+                preferences().set("count", i);
+                preferences().set("padding", padding + std::to_string(i));
+                game.step();
+            }
+            _exit(0);
+        }
+        usleep(30'000 + round * 11'000);
+        kill(writer, SIGKILL);
+        ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+
+        const PreferenceValues values = PreferenceFile(file).load();
+        EXPECT_EQ(values.at("kept"), PreferenceValues::mapped_type(1)) << round;
+        if (values.contains("count")) {
+            const std::string& padding = std::get<std::string>(values.at("padding"));
+            EXPECT_TRUE(padding.ends_with('p' + std::to_string(std::get<int>(values.at("count"))))) << round;
+        }
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1")) << round;
+    }
 }
 
 TEST_F(DataFolder, TheEventFilesStayBounded) {

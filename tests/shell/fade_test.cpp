@@ -35,7 +35,11 @@ TEST_F(FadeTest, ClearsOnRealTimeAndSwitchesOffOnGameTime) {
 }
 
 TEST_F(FadeTest, NoEarlierClearingBaresTheScreenDuringAFadeIn) {
+    fade.delayFadeInStart = true;
     step();
+    fade.FadeIn();
+    run(3);
+    EXPECT_EQ(cover(), 1) << "the opening clear, put off";
     for (const char* clearing : {"ScreenLoad", "FadeOut", "FadeOutFast", "FadeInFadeOut"}) {
         fade.object().send(clearing);
         run(0.2f);

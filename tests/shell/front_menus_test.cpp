@@ -72,6 +72,7 @@ TEST_F(FrontMenus, ALoaderWithNowhereToGoLeadsToTheHubUnlessItHides) {
         MyConstants::LEVEL_NAME = name;
         add_loader<LoadingManager>();
         EXPECT_LT(time_until(kHubScene), 6);
+        EXPECT_EQ(times_traced("log", "There is no scene named \"" + std::string(name) + "\""), 1) << name;
     }
     auto& hiding = add_loader<LoadingManager>();
     hiding.isHideOnComplete = true;

@@ -72,6 +72,8 @@ TEST_F(Hub, OnlyTheFirstTapOnARealLevelOpensOne) {
     EXPECT_EQ(MyConstants::CATEGORY_INT.get(), 3);
     EXPECT_EQ(gameplay_selection::_DonutGPType.get(), DonutPath::fry);
     EXPECT_EQ(traced("analytics"), Names{"LevelProgression Started Level2"});
+    for (const char* line : {"There is no level 0", "There is no level 3", "There is no level -1"})
+        EXPECT_EQ(times_traced("log", line), 1) << line;
 }
 
 TEST_F(Hub, TheStripSlidesToTheLastPageAndThenFollowsTheArrows) {

@@ -4,6 +4,7 @@
 
 #include "content/props/ui/bars.h"
 #include "content/props/ui/buttons.h"
+#include "content/props/ui/hint_hand.h"
 #include "content/props/ui/interface.h"
 #include "content/props/ui/motion.h"
 #include "content/props/ui/pictures.h"
@@ -54,6 +55,7 @@ Dialog add_dialog(Object& parent, std::string name, std::string title, Vec2 size
     Veil& veil = root.add<Veil>();
     veil.covers_screen = veil.takes_touches = true;
     veil.panel = panel;
+    hide_hints_behind(veil);  // a hand would point past the question, at what it shields
     const Vec2 ribbon(std::min(size.x - 130, 400.f), 80);
     add_ribbon(panel, std::move(title), {0, size.y / 2 - 6}, ribbon, tone);
     for (float side : {-1.f, 1.f}) {

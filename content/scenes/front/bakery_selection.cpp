@@ -94,6 +94,7 @@ void build_bakery_selection(Object& root) {
     add_hub_button(ui.canvas, Icon::Previous);
     add_corner_button(ui.canvas, "ToMainMenu", Icon::Home, Anchor::kTopRight, 0, {.diameter = 80})
         .on_click.add(selection, &SelectionManager::BackButton);
-    hint_tap(ui.hints, {ui.canvas, Vec3(card_place(2) + Vec2(54, 0), 0)});
+    // High on the cherry cake, so that on a narrow screen the hand keeps off the label of the loaf beside it.
+    hint_tap(ui.hints, {ui.canvas, Vec3(card_place(2) + Vec2(40, 60) * card_scale(), 0)});
     add_fade(root);
 }
