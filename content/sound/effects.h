@@ -16,6 +16,9 @@ extern const AudioClipPtr egg_crack, egg_drop, oven_door, oven_ding, bag_fold, s
 // Things done by hand, which loop while they last
 extern const AudioClipPtr liquid_pour, batter_pour, sugar_pour, candy_pour, sieve, whisk, piping, spray;
 
+// Soft answers to touches that start nothing louder: well under the pours and the machines
+extern const AudioClipPtr knob_click, pick_up, turn_tick;
+
 // Heat and machines, which loop
 extern const AudioClipPtr stove, baking, frying, melting, dough_mixer, hand_mixer, blender, donut_machine;
 

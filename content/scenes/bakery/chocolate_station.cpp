@@ -10,6 +10,8 @@
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/props/wiring.h"
+#include "content/sound/effects.h"
+#include "content/sound/touch_sound.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/physics/rigid_body.h"
 #include "games/cake/wooden_spoon.h"
@@ -109,6 +111,8 @@ Cake_WoodenSpoon& add_spoon(const Bakery& bakery, Cake_StoveIgnitor& knob) {
     mixer.bowlItemAnchor = pivot;
     mixer.disable();
     auto& spoon = object.add<Cake_WoodenSpoon>();
+    // The tap that lowers it into the pan is otherwise silent.
+    add_touch_sound(object, effects::pick_up, [&spoon] { return !spoon.isPressed; });
     spoon.cakeSpoonManualMixture = mixer;
     spoon.spoonRefrence = knob.spoonRefrence = group;
     spoon._cakeStoveIgnitor = knob;
@@ -134,6 +138,8 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
     const StoveParts stove = add_bakery_stove(bakery, stove_color);
     auto& knob = stove.knob.object.add<Cake_StoveIgnitor>();
     wire_knob(knob, stove.knob);
+    // Turning it on is heard as the flame; turning it off stops that sound, and clicks.
+    add_touch_sound(stove.knob.object, effects::knob_click, [&knob] { return !knob.canIgniteOn && knob.canIgniteOff; });
     knob.stoveHint = hint_tap(bakery.ui.hints, stove.knob.object).hidden();
 
     Object& pan_object = bakery.root.add_child("FryingPan", {kPanOutOfView, {0, 180, 0}}).hide();

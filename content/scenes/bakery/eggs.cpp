@@ -13,6 +13,7 @@ constexpr float kHeight = .27f;
 constexpr Vec3 kBowl = BatterBowl::kMixingPlace;
 constexpr Vec3 kOnRim = kBowl + Vec3(-.4f, .49f, 0);
 constexpr Vec3 kCupsSlideAway{-1.9f, 0, 0};
+constexpr float kBreaks = .4f;  // into the crack, when the shell gives way
 
 struct EggPlaces {
     Vec3 cup;
@@ -29,8 +30,8 @@ constexpr EggPlaces kSecond{{7.42f, kCounterTop, 9.16f}, {.1f, kIngredientLevel 
 Object& add_shell(Object& egg, Clip& crack, const Model& half, Vec3 fixed, float side) {
     const Staged shell = stage_move(egg, "Shell", fixed, Vec3(0), {side * .2f, .06f, 0});
     Object& look = add_model(shell.model, "Half", {}, Model().add(half, at().roll(90).move(0, -kHeight / 2, 0))).hide();
-    crack.shown(look, {{0, false}, {.6f, true}});
-    crack.angles(look, {{.6f, {0, 0, side * 7}}, {1, {0, 0, side * 9}}, {1.5f, {0, 0, side * 65}}});
+    crack.shown(look, {{0, false}, {kBreaks, true}});
+    crack.angles(look, {{kBreaks, {0, 0, side * 7}}, {1, {0, 0, side * 9}}, {1.5f, {0, 0, side * 65}}});
     crack.scale(look, {{2, Vec3(1)}, {2.4f, Vec3(0), Ease::InBack}});
     return shell.mover;
 }
@@ -56,10 +57,11 @@ Cake_Egg& add_egg(const Bakery& bakery, std::string name, const EggPlaces& place
     lift.angles(whole, {{.2f, Vec3(0)}, {.8f, {0, 0, 90}}});
     lift.call(0, [&sounds = bakery.sounds] { sounds.PlayToolBeginSound(); });
 
+    // Quick to the rim, so that the tap is heard at once: the crack's second knock is the blow on the rim.
     Clip crack("Take 001", 2.4f);
-    crack.position(object, {{0, held}, {.3f, kOnRim + kUp * .25f}, {.45f, kOnRim, Ease::InQuad}, {.95f, held}});
-    crack.call(.45f, [&sounds = bakery.sounds] { sounds.PlayEggBreakSound(); });
-    crack.shown(whole, {{0, true}, {.6f, false}});
+    crack.position(object, {{0, held}, {.12f, kOnRim + kUp * .25f}, {.25f, kOnRim, Ease::InQuad}, {.95f, held}});
+    crack.call(.1f, [&sounds = bakery.sounds] { sounds.PlayEggBreakSound(); });
+    crack.shown(whole, {{0, true}, {kBreaks, false}});
 
     auto& egg = object.add<Cake_Egg>();
     egg.eggShellLeft = add_shell(object, crack, egg_shell_top(kHeight, color), Cake_Egg::kLeftShellOpen, -1);

@@ -5,6 +5,8 @@
 #include "content/props/kitchen/vessels.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
+#include "content/sound/effects.h"
+#include "content/sound/touch_sound.h"
 #include "engine/physics/rigid_body.h"
 #include "games/cake/batter_bowl.h"
 
@@ -41,6 +43,7 @@ void wire_batter_bowl(const Bakery& bakery, BatterBowl& bowl, Tint batter, Objec
     collider.as_trigger().disable();
     add_kinematic_body(object);
     bowl._boxCollider = collider;
+    add_touch_sound(object, effects::pick_up, [&bowl] { return bowl.canTransferMixture; });
 
     PouringStream& stream = add_stream(object, kLip, {}, .04f, batter);
     stream.target = landing;

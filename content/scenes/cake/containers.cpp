@@ -9,6 +9,8 @@
 #include "content/props/staging.h"
 #include "content/props/ui/bars.h"
 #include "content/props/ui/hint_hand.h"
+#include "content/sound/effects.h"
+#include "content/sound/touch_sound.h"
 #include "engine/physics/rigid_body.h"
 #include "games/cake/batter_bowl.h"
 #include "games/cake/mixture_bowl.h"
@@ -49,6 +51,8 @@ Cake_MixtureBowl& add_container(const Bakery& bakery, const MixingBowl& bowl, co
     add_kinematic_body(object);
 
     auto& tool = object.add<Cake_MixtureBowl>();
+    // Its pour is heard; the lift that brings it over the bowl is only felt, so it says so softly.
+    add_touch_sound(object, effects::pick_up, [&tool] { return tool.canTransferMixture && !tool.isCollided; });
     tool.moveInPos = tool.returningPos = waiting;
     tool.moveAwayPos = away;
     tool.rotateValue = {0, 0, ingredient.tilt};

@@ -9,6 +9,9 @@
 #include "content/scenes/cake/decoration/cake_shape.h"
 #include "content/scenes/cake/decoration/decorating.h"
 #include "content/scenes/cake/decoration/toppers.h"
+#include "content/sound/effects.h"
+#include "content/sound/touch_sound.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "presentation/camera_zoom_touch.h"
 
@@ -18,6 +21,21 @@ namespace {
 constexpr TableView kDecoratingView{.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f, .pitch = 22};
 constexpr float kArrivalTime = 1.25f;
 constexpr float kSecondsPerTurn = 20;
+
+// The drag rotation and the zoom turn things in silence; a soft ratchet says that the fingers move them. Only a step in
+// which the finger moved counts, so that a turn made by anything else while a finger rests is not heard.
+void add_turn_sounds(Object& controls, CakeAndCameraRotate& rotate, Camera& camera) {
+    const auto moving = [] { return !touches().empty() && touches().front().phase == Touch::Phase::Moved; };
+    const auto turning = [=, &rotate] { return moving() && rotate.object().is_active() && rotate.is_enabled(); };
+    add_turn_sound(
+        controls, effects::turn_tick, [&rotate] { return rotate.cake->angles().y; },
+        [turning, &rotate] { return turning() && !rotate._cakeTurnTween->is_enabled(); }, 45);
+    add_turn_sound(
+        controls, effects::turn_tick, [&rotate] { return rotate.camTargetRotationX; }, turning, 10);
+    add_turn_sound(
+        controls, effects::turn_tick, [&camera] { return camera.field_of_view; },
+        [=] { return moving() && touches().size() == 2; }, 10);
+}
 
 Object& add_manual_controls(const Bakery& bakery, Cake_Manager& manager) {
     Object& controls = bakery.root.add_child("ManualControls").hide();
@@ -31,6 +49,7 @@ Object& add_manual_controls(const Bakery& bakery, Cake_Manager& manager) {
     rotate._cakeTurnTween = manager._tweenRotOfCake;
     rotate._cakeManager = manager;
     manager.cameraRotate = rotate.object();
+    add_turn_sounds(controls, rotate, bakery.rig.camera);
     return controls;
 }
 

@@ -9,6 +9,8 @@
 #include "content/props/ui/hint_hand.h"
 #include "content/props/wiring.h"
 #include "content/scenes/bakery/chocolate_station.h"
+#include "content/sound/effects.h"
+#include "content/sound/touch_sound.h"
 #include "games/cupcake_pancake/bowls.h"
 #include "games/cupcake_pancake/pancake_manager.h"
 #include "games/cupcake_pancake/pancake_stove.h"
@@ -52,6 +54,9 @@ PanCake_StoveIgnitor& add_knob(const Bakery& bakery, PanCake_Manager& manager, O
     const StoveParts stove = add_bakery_stove(bakery, 0xFF8F85);
     auto& knob = stove.knob.object.add<PanCake_StoveIgnitor>();
     wire_knob(knob, stove.knob);
+    // Turning it on is heard as the flame; turning it off stops that sound, and clicks.
+    add_touch_sound(stove.knob.object, effects::knob_click,
+                    [&knob] { return knob.canControl && !knob.canIgniteOn && knob.canIgniteOff; });
     knob.fireFlameGO = stove.flame;
     knob.panCakePanGO = pan;
     knob.panPosOnStove =
