@@ -7,12 +7,19 @@
 #include "content/props/party.h"
 #include "content/props/strewing.h"
 #include "content/scenes/pizza/pizzeria.h"
+#include "engine/physics/collider.h"
 
 namespace {
 
 constexpr KitchenTheme kTrattoria{0xFFEFC2, 0x8FDC8A, 0xF2B878, 0xFF8F7D, 0xFFE3C4, 0xFA5550, 0x7CD0FF};
 constexpr float kBackRow = 14.75f;
 constexpr float kTableHeight = kPizzeriaTop - kPizzeriaFloor;
+constexpr Vec2 kPartyWall{34, 11};
+constexpr float kPartyWallFoot = kPizzeriaTop - 3;  // out of sight behind the serving table
+constexpr float kPartyWallZ = PizzaPan::kToppingPlace.z + kServingWall;
+// How far in front of the party wall the camera is when it starts to sink, and when it is gone. The serving-table
+// views are all further off than the first, and the kitchen's are on its other side.
+constexpr float kWallSinksFrom = 7, kWallGoneAt = 2;
 
 Model tomato_bowl() {
     Model m = small_bowl(.85f, 0x7CD0FF);
@@ -55,14 +62,15 @@ Model treat_bowl(const Model& treat, Tint color) {
 }
 
 // The treats leave room for the pan on the left and for the blender's jar, which slides in from the right.
-void add_serving_table(Object& root) {
+Object& add_serving_table(Object& root) {
     const Vec3 dish = PizzaPan::kToppingPlace;
     constexpr float kDepth = 9;
     Object& table = add_model(root, "ServingTable", {},
                               Model().add(checked_table({22, kTableHeight, kDepth}, .42f, 0xFF7A70),
                                           at(dish.x + 1, kPizzeriaFloor, dish.z + kServingTableBack - kDepth / 2)));
-    add_model(table, "Backdrop", {{dish.x, kPizzeriaTop - 3, dish.z + kServingWall}},
-              party_backdrop({34, 11}, 0x62C8F5));
+    Object& wall =
+        add_model(table, "Backdrop", {{dish.x, kPartyWallFoot, kPartyWallZ}}, party_backdrop(kPartyWall, 0x62C8F5));
+    wall.add<BoxCollider>(Vec3(kPartyWall, .1f), kUp * kPartyWall.y / 2.f);  // nothing hidden behind it takes a touch
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
     set(tomato_bowl().scale(.75f), -2.5f, 1.9f);
     set(potted_plant(1.3f, 0xFFD04D), -3.7f, 1.5f);
@@ -76,6 +84,20 @@ void add_serving_table(Object& root) {
     Model board = chopping_board({1.3f, .1f, .95f});
     board.add(tomato_slice(.5f), at(-.22f, .1f, .1f)).add(mushroom_slice(.45f), at(.28f, .1f, -.15f));
     set(board.add(herb_leaf(.4f), at(.3f, .1f, .25f)).transform(at().turn(70)), -3.05f, -.1f);
+    return wall;
+}
+
+// The party wall hides the whole kitchen from the serving table. The camera's way between the two runs through it, so
+// the wall sinks through the floor as the camera comes near and rises again once it has passed on its way back; the
+// kitchen is drawn whenever the wall is not fully up.
+void stage_party_wall(Object& root, Object& wall, Object& kitchen, const Object& lens) {
+    every_step(root.add_child("PartyWallLift"), [&wall, &kitchen, &lens] {
+        const float sunk = ramp(kPartyWallZ - kWallSinksFrom, kPartyWallZ - kWallGoneAt, lens.position().z);
+        const float depth = kPartyWallFoot + kPartyWall.y - kPizzeriaFloor;
+        wall.set_active(sunk < 1);
+        wall.set_local_position({wall.local_position().x, kPartyWallFoot - sunk * depth, kPartyWallZ});
+        kitchen.set_active(sunk > 0);
+    });
 }
 
 void dress_oven(Object& kitchen, const KitchenRoom& room) {
@@ -109,10 +131,5 @@ void add_pizzeria_room(const Pizzeria& pizzeria) {
     dress_counter(kitchen);
     dress_oven(kitchen, room);
     add_mixer_table(kitchen);
-    add_serving_table(pizzeria.root);
-
-    // The party wall hides the whole kitchen from the serving table.
-    every_step(pizzeria.root.add_child("KitchenCulling"), [&kitchen, &lens = pizzeria.camera.object()] {
-        kitchen.set_active(lens.position().z > PizzaPan::kToppingPlace.z + kServingWall - 1);
-    });
+    stage_party_wall(pizzeria.root, add_serving_table(pizzeria.root), kitchen, pizzeria.camera.object());
 }
