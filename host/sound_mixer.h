@@ -34,7 +34,8 @@ private:
 };
 
 // Adds the playing voices into one signal, for the speakers and the recorder alike. No voice starts, stops or changes
-// volume abruptly, and however many play at once the sum does not clip.
+// volume abruptly, and however many play at once the sum does not clip. Voices of one clip that start together are
+// heard as one.
 class SoundMixer {
 public:
     // Two decibels under full scale, so that what a converter draws between the samples does not clip either.
@@ -48,19 +49,25 @@ public:
     void mix(std::span<int16_t> out);
 
 private:
-    struct Channel {
+    struct Start {
         Voice voice;
+        float volume;
+    };
+    struct Channel {
+        std::vector<Start> starts;  // the voices it plays for; none once they are all stopped
         std::shared_ptr<const Samples> samples;
         size_t loop_start;
         bool loop;
-        float volume;
-        float gain;  // follows the volume
+        float volume;  // the loudest start's, and 0 once stopped
+        float gain;    // follows the volume
         size_t position = 0;
-        bool stopped = false;
 
+        void heed_volumes();
         float next_sample();
         bool is_over() const;
     };
+
+    std::vector<Channel>::iterator channel_of(Voice voice);
 
     std::vector<Channel> channels_;
     Limiter limiter_{kCeiling};

@@ -57,6 +57,36 @@ TEST(SoundMixing, ManyLoudVoicesDoNotClip) {
     EXPECT_LE(high, SoundMixer::kCeiling);
 }
 
+// However many things ask for one chime in a moment, it is heard once and at its own level, for as long as any of them
+// still wants it; a little later it is heard again, and other clips always sound with it.
+TEST(SoundMixing, OneClipStartedSeveralTimesTogetherIsHeardOnce) {
+    SoundRecorder recorder;
+    const AudioClipPtr chime = level_clip(5000), tap = level_clip(3000);
+    recorder.play(1, chime, 1, false);
+    recorder.play(2, chime, 1, false);
+    recorder.play(3, tap, 1, false);
+    recorder.advance(0.005);
+    recorder.play(4, chime, 1, false);
+    recorder.advance(0.02);
+    EXPECT_EQ(recorder.recording().back(), 8000);
+    recorder.stop(1);
+    recorder.stop(2);
+    recorder.set_volume(4, 0.5f);
+    recorder.advance(0.05);
+    EXPECT_EQ(recorder.recording().back(), 5500);
+    recorder.play(5, chime, 1, false);
+    recorder.advance(0.02);
+    EXPECT_EQ(recorder.recording().back(), 10500);
+
+    recorder.advance(0.1);
+    recorder.play(6, chime, 1, false);
+    recorder.advance(0.005);
+    recorder.stop(6);  // started over by the same source
+    recorder.play(7, chime, 1, false);
+    recorder.advance(0.02);
+    EXPECT_EQ(recorder.recording().back(), 5000);
+}
+
 // Half a second, which swells in and dies away over 20 ms.
 AudioClipPtr sine_clip(float pitch, float size) {
     const auto render = [=] {
