@@ -1,5 +1,6 @@
 #include "content/props/food/savouries.h"
 
+#include <array>
 #include <cmath>
 
 #include "content/art/painter.h"
@@ -31,6 +32,16 @@ void add_seeds(Model& m, int count, const std::function<Vec3(Vec3)>& reshaped, f
         const Vec3 point = reshaped(spot + kUp * under.y);
         m.add(seed, at(point).upright(point * Vec3(.5, 1, 1)).turn(dice(0, 180)), 0xFFF6DC);
     }
+}
+
+// A short strand that bows sideways by `curl` and arches a little off the surface. Three sides and three
+// segments keep a pizza's worth of them cheap; the open ends are too thin to see.
+Shape cheese_shred(float length, float curl) {
+    const Path path = trace_path(3, [&](float t) {
+        const float along = t - .5f;
+        return Vec3(along * length, std::sin(t * kPi) * length * .08f, (along * along - .08f) * curl * length);
+    });
+    return sweep(path, 3, [&](float t, float) { return length * (t == 0 || t == 1 ? .05f : .1f); });
 }
 
 }  // namespace
@@ -136,15 +147,41 @@ Model pizza_sauce(float pizza_width) {
 }
 
 Model pizza_cheese(float pizza_width) {
-    Shape melt = patch(48, 6, [](float angle, float step) {
+    Shape melt = patch(48, 10, [](float angle, float step) {
         const float out = std::sin(step * kPi / 2);
         return polar(angle, out * (.37f + out * (.015f * std::sin(angle * 9) + .01f * std::sin(angle * 5))),
                      step == 1 ? .035f : kPizzaTop);
     });
+    // Golden towards the crust, where it bakes first, and in blisters over the middle.
     melt.paint([](Vec3 p) {
-        return Tint(0xFFE27A).towards(0xFFBE45, ramp(.1, 1, std::sin(p.x * 31) * std::sin(p.z * 27 + 1)));
+        const float edge = ramp(.55f, 1, std::hypot(p.x, p.z) / .38f);
+        const float blister = ramp(.05f, .8f, std::sin(p.x * 31) * std::sin(p.z * 27 + 1));
+        return Tint(0xFFDF7A).towards(0xF7B347, std::max(edge * .8f, blister)).towards(0xE08A34, blister * .45f);
     });
     return Model(melt, {Tint(), .5f}).scale(pizza_width);
+}
+
+Model grated_cheese(float radius, int count, float shred_length, float tumble) {
+    struct Kind {
+        float length, curl;
+        Tint tint;
+    };
+    static constexpr std::array<Kind, 5> kKinds{{{1, .5f, 0xFFE9A0},
+                                                 {.8f, -.8f, 0xFFF2C2},
+                                                 {1.15f, .25f, 0xFFDF85},
+                                                 {.9f, 1.1f, 0xFAE6A8},
+                                                 {.7f, -.35f, 0xFFEDB0}}};
+    Model m;
+    Dice dice(7);
+    const float gap = radius * std::sqrt(kPi / count);
+    for (int i = 0; i < count; i++) {
+        const Kind& kind = kKinds[i % kKinds.size()];
+        const float length = shred_length * kind.length;
+        const Vec3 spot = sunflower(i, count, radius) + Vec3(dice.spread(gap / 2), length * .05f, dice.spread(gap / 2));
+        m.add(cheese_shred(length, kind.curl), at(spot).turn(dice(0, 360)).roll(dice.spread(tumble)).scale(1, .55f, 1),
+              {kind.tint, .35f});
+    }
+    return m;
 }
 
 Model pepperoni(float width) {

@@ -25,5 +25,7 @@ Model sauce_zigzag(float length, float width, Tint color);
 inline constexpr float kPizzaTop = .045f;
 Model pizza_base(float width, Tint crust = 0xF2B262);
 Model pizza_sauce(float pizza_width);
-Model pizza_cheese(float pizza_width);
+Model pizza_cheese(float pizza_width);  // melted
+// Shreds of about `shred_length` strewn over a disc, each tipped by up to `tumble` degrees.
+Model grated_cheese(float radius, int count, float shred_length, float tumble);
 Model pepperoni(float width);

@@ -101,10 +101,12 @@ Object& add_grease_zone(Object& set, const Spray& spray) {
 
 }  // namespace
 
-void add_greasing(const Diner& diner, OnePotManager& manager) {
+void add_greasing(const Diner& diner, OnePotManager& manager, Object& grill) {
     const Vec3 can_place = diner.stage.to_local({Spray::kFarRight.x, 0, (Spray::kNearLeft.y + Spray::kFarRight.y) / 2});
     manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.35f, 40});
     Object& set = diner.stage.add_child("Greasing", {can_place}).hide();
+    // Otherwise its top peeks in under the bar. The camera is at the stove when the set appears, out of sight of it.
+    when_shown(set, [&grill] { grill.hide(); });
     Object& ingredients = set.add_child("Ingredients");
     add_table(set, ingredients);
     Object& tray = add_standing(set, "EmptyTray", {kTrayPlace}, baking_tray());

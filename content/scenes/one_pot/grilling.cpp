@@ -64,10 +64,11 @@ void add_sizzle(const Diner& diner, susuage::SausageGrillPortion& holder) {
 
 }  // namespace
 
-void add_grilling(const Diner& diner, OnePotManager& manager) {
+Object& add_grilling(const Diner& diner, OnePotManager& manager) {
     cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f, 37}));
-    add_coal(add_grill(diner.stage, {}, kGrillWidth));
-    add_model(diner.stage, "GrillDressing", {{0, 0, .5f}}, station_dressing(2, .62f));
+    Object& station = diner.stage.add_child("GrillStation");
+    add_coal(add_grill(station, {}, kGrillWidth));
+    add_model(station, "GrillDressing", {{0, 0, .5f}}, station_dressing(2, .62f));
 
     auto& holder = diner.root.add_child("Grilling").add<susuage::SausageGrillPortion>();
     holder.matCookedSausage = browning_material();
@@ -87,4 +88,5 @@ void add_grilling(const Diner& diner, OnePotManager& manager) {
     done.on_click.add(manager, &OnePotManager::SausageGrillDoneButtonMethod);
     manager._sausageGrillPortion = holder;
     manager.sausageGrillDoneBtn = done.object();
+    return station;
 }

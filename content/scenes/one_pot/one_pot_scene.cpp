@@ -16,11 +16,11 @@ constexpr Pose kStage{.at = {kGrillMiddle.x, 0, kGrillMiddle.y}, .scale = Vec3(1
 void build_one_pot(Object& root) {
     auto& manager = root.add_child("OnePotManager").add<OnePotManager>();
     const Diner diner = add_diner(root, manager, kStage, kMintKitchen);
-    add_grilling(diner, manager);
+    Object& grill = add_grilling(diner, manager);
     add_slicing(diner, manager);
     add_frying(diner, manager, add_stove_station(diner, manager, 0x7CD0FF, 0xFF9F4A));
     add_fries_station(diner, manager, 0xB896FF);
-    add_greasing(diner, manager);
+    add_greasing(diner, manager, grill);
     add_baking(diner, manager);
 
     manager.finalRecipeDone = add_serving(diner, manager, finished_bake());

@@ -6,8 +6,10 @@
 
 using OnePotManager = susuage::MANAGER_OnePotWonder;
 
-void add_grilling(const Diner& diner, OnePotManager& manager);
+// Returns the grill with its dressing.
+Object& add_grilling(const Diner& diner, OnePotManager& manager);
 void add_slicing(const Diner& diner, OnePotManager& manager);
 void add_frying(const Diner& diner, OnePotManager& manager, Object& pan);
-void add_greasing(const Diner& diner, OnePotManager& manager);
+// The grill stands on the counter right behind the tray's island, done with: it goes when the tray comes.
+void add_greasing(const Diner& diner, OnePotManager& manager, Object& grill);
 void add_baking(const Diner& diner, OnePotManager& manager);

@@ -45,9 +45,8 @@ std::vector<Topping> toppings(MANAGER_PizzaMaking& m) {
     m.matMashrom = piece_skin(m.mashromNormal, m.mashromBaked, PieceFace::Plain, 0xC98A4C);
     m.matOlive = piece_skin(m.oliveNormal, m.oliveBaked, PieceFace::Plain, 0x9A8A4E);
     m.matTomato = piece_skin(m.tomatoNormal, m.tomatoBaked, PieceFace::Tomato, 0xB8361A);
-    const Model shred = Model().add(ball({.04f, .19f, .04f}, 4), at(0, .02f, 0).roll(90), 0xFFE27A);
     const Model kernel = Model().add(ball({.07f, .05f, .06f}, 5), at(0, .05f, 0), glossy(0xFFC41F));
-    return {layer(shred, 170, 40, .35f, 8),
+    return {{grated_cheese(kPizzaWidth * .37f, 440, .2f, 5), grated_cheese(.3f, 50, .2f, 25)},
             piece(round_piece(.56f), pepperoni(1), m.matPepperoni),
             piece(mushroom_piece(.54f), mushroom_slice(1), m.matMashrom),
             piece(round_piece(.56f), tomato_slice(1), m.matTomato),
