@@ -76,13 +76,12 @@ Routine CandyBox::ParticleEmitE() {
 
 Routine CandyBox::ToolEndedE() {
     co_await stop_pouring();
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
+    co_await leave();
+}
+
+void CandyBox::hand_on() {
     methodGO->send(methodToCall);
     candy_sound().PlayDoneEffectSound();
-    co_await seconds(1);
-    object().hide();
 }
 
 void candymaker::StoveBtn::ResetBool() {

@@ -53,6 +53,7 @@ private:
     void on_press() override;
     Routine ParticleEmitE() override;
     Routine ToolEndedE() override;
+    void hand_on() override;
 };
 
 namespace candymaker {

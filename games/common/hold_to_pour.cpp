@@ -58,3 +58,17 @@ Routine HoldToPour::stop_pouring() {
     turn(object(), Vec3(0), kMoveTime);
     co_await seconds(kMoveTime);
 }
+
+Routine HoldToPour::leave(float time) {
+    glide(object(), moveAwayPos, time);
+    methodGO->show();
+    co_await seconds(time);
+    hand_on();
+    co_await seconds(1);
+    object().hide();
+}
+
+void HoldToPour::hand_on() {
+    soundGO->send(soundDoneMethod);
+    methodGO->send(methodToCall);
+}

@@ -31,6 +31,10 @@ protected:
     Routine pour_while_held();
     // Sends the bar away and stands the tool upright; the beginning of every `ToolEndedE`.
     Routine stop_pouring();
+    // Slides off to `moveAwayPos` as the next tool shows, hands on and hides; the end of every `ToolEndedE`.
+    Routine leave(float time = kMoveTime);
+    // Tells the sound controller, and then the next tool, that this one is done.
+    virtual void hand_on();
 
     virtual Routine ParticleEmitE() = 0;
     virtual Routine ToolEndedE() = 0;

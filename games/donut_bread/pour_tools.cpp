@@ -16,20 +16,10 @@ Routine BreadPourTool::ParticleEmitE() {
 
 Routine BreadPourTool::ToolEndedE() {
     co_await stop_pouring();
-    glide(object(), moveAwayPos, leaving_time());
-    methodGO->show();
-    co_await seconds(leaving_time());
-    report();
-    co_await seconds(1);
-    object().hide();
+    co_await leave(leaving_time());
 }
 
-void BreadPourTool::report() {
-    soundGO->send(soundDoneMethod);
-    methodGO->send(methodToCall);
-}
-
-void Bread_FlourBag::report() {
+void Bread_FlourBag::hand_on() {
     methodGO->send(methodToCall);
     soundGO->send(soundDoneMethod);
     if (TextCanUse) _managerDonut->send(ItemTextMethod);
