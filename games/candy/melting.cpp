@@ -59,10 +59,8 @@ void CandyBox::on_start() {
 }
 
 void CandyBox::on_press() {
-    if (!canIntract) return;
-    isMouseDown = true;
-    turn(object(), rotateValue, kMoveTime);
-    start(ParticleEmitE());
+    // Its sound begins with the stream.
+    if (canIntract) tip();
 }
 
 Routine CandyBox::ParticleEmitE() {

@@ -15,11 +15,15 @@ void HoldToPour::get_ready() {
     fill->fill_amount = 0;
 }
 
-void HoldToPour::on_press() {
-    if (!canIntract) return;
+void HoldToPour::tip() {
     isMouseDown = true;
     turn(object(), rotateValue, kMoveTime);
     start(ParticleEmitE());
+}
+
+void HoldToPour::on_press() {
+    if (!canIntract) return;
+    tip();
     soundGO->send(soundOnMethod);
 }
 

@@ -27,6 +27,8 @@ protected:
 
     // Brings the tool to its pouring place and the empty bar onto the screen.
     void get_ready();
+    // Tips it and starts the pour; a press does this and then starts the pouring sound.
+    void tip();
     // Pours on every step for as long as the finger stays down; the end of every `ParticleEmitE`.
     Routine pour_while_held();
     // Sends the bar away and stands the tool upright; the beginning of every `ToolEndedE`.

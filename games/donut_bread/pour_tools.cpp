@@ -53,13 +53,11 @@ void Bread_Yeast::on_start() {
 
 void Bread_Yeast::on_press() {
     if (!canIntract) return;
-    isMouseDown = true;
     capGO->detach();
     // A quick second press must not have the first one's routine put the cap back.
     stop("CapAnimationE");
     start("CapAnimationE", CapAnimationE());
-    turn(object(), rotateValue, kMoveTime);
-    start(ParticleEmitE());
+    tip();
 }
 
 Routine Bread_Yeast::CapAnimationE() {

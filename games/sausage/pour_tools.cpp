@@ -25,10 +25,8 @@ void Sausage_OilBottle::on_created() {
 }
 
 void Sausage_OilBottle::on_press() {
-    if (!canIntract) return;
-    isMouseDown = true;
-    turn(object(), rotateValue, kMoveTime);
-    start(ParticleEmitE());
+    // Its sound begins with the stream.
+    if (canIntract) tip();
 }
 
 Routine Sausage_OilBottle::ParticleEmitE() {
