@@ -83,8 +83,8 @@ void CandyBox::hand_on() {
 }
 
 void candymaker::StoveBtn::ResetBool() {
-    isFirstDown = true;
-    isSecondDown = false;
+    canIgniteOn = true;
+    canIgniteOff = false;
 }
 
 void candymaker::StoveBtn::CanIntract() {
@@ -93,18 +93,14 @@ void candymaker::StoveBtn::CanIntract() {
 }
 
 void candymaker::StoveBtn::on_press() {
-    if (!canIntract || !(isFirstDown || isSecondDown)) return;
-    const bool on = std::exchange(isFirstDown, false);
+    if (!canIntract) return;
+    const Press press = take_press();
+    if (press == Press::Ignored) return;
+    const bool on = press == Press::On;
     canIntract = false;
-    isSecondDown = on;
+    canIgniteOff = on;  // the off press follows the on press at once
     hintGO->hide();
     particleGO->set_active(on);
-    show_look(on);
     if (on) return (isFirstTime ? _firstPotParent : _secondPotParent)->StartMelting();
     manager->send(std::exchange(isFirstTime, false) ? "FirstMeltItemTransferedE" : "SecondMeltItemTransferedE");
-}
-
-void candymaker::StoveBtn::show_look(bool on) {
-    if (!mat) throw_empty_reference();
-    mat->set_texture("_MainTex", on ? texButtonOn : texButtonOff);
 }
