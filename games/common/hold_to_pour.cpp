@@ -1,6 +1,7 @@
 #include "games/common/hold_to_pour.h"
 
 #include "engine/engine.h"
+#include "games/common/moves.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ Routine HoldToPour::stop_pouring() {
 }
 
 Routine HoldToPour::leave(float time) {
-    glide(object(), moveAwayPos, time);
-    methodGO->show();
-    co_await seconds(time);
-    hand_on();
-    co_await seconds(1);
-    object().hide();
+    return leave_for(object(), moveAwayPos, methodGO, time, [this] { hand_on(); });
 }
 
 void HoldToPour::hand_on() {
