@@ -31,9 +31,9 @@ protected:
     void tip();
     // Pours on every step for as long as the finger stays down; the end of every `ParticleEmitE`.
     Routine pour_while_held();
-    // Sends the bar away and stands the tool upright; the beginning of every `ToolEndedE`.
+    // Sends the bar away and stands the tool upright; how most `ToolEndedE`s begin.
     Routine stop_pouring();
-    // Slides off to `moveAwayPos` as the next tool shows, hands on and hides; the end of every `ToolEndedE`.
+    // Slides off to `moveAwayPos` as the next tool shows, hands on and hides; how every `ToolEndedE` ends.
     Routine leave(float time = kMoveTime);
     // Tells the sound controller, and then the next tool, that this one is done.
     virtual void hand_on();
