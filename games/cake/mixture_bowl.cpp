@@ -45,11 +45,5 @@ Routine Cake_MixtureBowl::ToolEndedE() {
     co_await stop_pouring();
     glide(object(), returningPos, kMoveTime);
     co_await seconds(kMoveTime);
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
-    soundGO->send(soundDoneMethod);
-    methodGO->send(methodToCall);
-    co_await seconds(1);
-    object().hide();
+    co_await leave();
 }

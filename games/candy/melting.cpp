@@ -59,10 +59,8 @@ void CandyBox::on_start() {
 }
 
 void CandyBox::on_press() {
-    if (!canIntract) return;
-    isMouseDown = true;
-    turn(object(), rotateValue, kMoveTime);
-    start(ParticleEmitE());
+    // Its sound begins with the stream.
+    if (canIntract) tip();
 }
 
 Routine CandyBox::ParticleEmitE() {
@@ -76,18 +74,17 @@ Routine CandyBox::ParticleEmitE() {
 
 Routine CandyBox::ToolEndedE() {
     co_await stop_pouring();
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
+    co_await leave();
+}
+
+void CandyBox::hand_on() {
     methodGO->send(methodToCall);
     candy_sound().PlayDoneEffectSound();
-    co_await seconds(1);
-    object().hide();
 }
 
 void candymaker::StoveBtn::ResetBool() {
-    isFirstDown = true;
-    isSecondDown = false;
+    canIgniteOn = true;
+    canIgniteOff = false;
 }
 
 void candymaker::StoveBtn::CanIntract() {
@@ -96,18 +93,14 @@ void candymaker::StoveBtn::CanIntract() {
 }
 
 void candymaker::StoveBtn::on_press() {
-    if (!canIntract || !(isFirstDown || isSecondDown)) return;
-    const bool on = std::exchange(isFirstDown, false);
+    if (!canIntract) return;
+    const Press press = take_press();
+    if (press == Press::Ignored) return;
+    const bool on = press == Press::On;
     canIntract = false;
-    isSecondDown = on;
+    canIgniteOff = on;  // the off press follows the on press at once
     hintGO->hide();
     particleGO->set_active(on);
-    show_look(on);
     if (on) return (isFirstTime ? _firstPotParent : _secondPotParent)->StartMelting();
     manager->send(std::exchange(isFirstTime, false) ? "FirstMeltItemTransferedE" : "SecondMeltItemTransferedE");
-}
-
-void candymaker::StoveBtn::show_look(bool on) {
-    if (!mat) throw_empty_reference();
-    mat->set_texture("_MainTex", on ? texButtonOn : texButtonOff);
 }

@@ -53,15 +53,14 @@ private:
     void on_press() override;
     Routine ParticleEmitE() override;
     Routine ToolEndedE() override;
+    void hand_on() override;
 };
 
 namespace candymaker {
 
 // Armed anew for every press: on, which melts a pot, and off, which reports it.
-class StoveBtn : public Component {
+class StoveBtn : public TwoPressSwitch {
 public:
-    TexturePtr texButtonOff, texButtonOn;
-    MaterialPtr mat;
     bool canIntract = false;
     Ref<PotParent> _firstPotParent, _secondPotParent;
     Ref<Object> hintGO, particleGO;
@@ -74,10 +73,8 @@ public:
 private:
     void on_start() override { show_look(false); }
     void on_press() override;
-    void show_look(bool on);
 
-    bool isFirstDown = true, isSecondDown = false;  // which press comes next
-    bool isFirstTime = true;                        // until the first melt is switched off
+    bool isFirstTime = true;  // until the first melt is switched off
 };
 
 }  // namespace candymaker

@@ -1,6 +1,7 @@
 #include "games/common/hold_to_pour.h"
 
 #include "engine/engine.h"
+#include "games/common/moves.h"
 
 namespace {
 
@@ -15,11 +16,15 @@ void HoldToPour::get_ready() {
     fill->fill_amount = 0;
 }
 
-void HoldToPour::on_press() {
-    if (!canIntract) return;
+void HoldToPour::tip() {
     isMouseDown = true;
     turn(object(), rotateValue, kMoveTime);
     start(ParticleEmitE());
+}
+
+void HoldToPour::on_press() {
+    if (!canIntract) return;
+    tip();
     soundGO->send(soundOnMethod);
 }
 
@@ -57,4 +62,13 @@ Routine HoldToPour::stop_pouring() {
     particle->hide();
     turn(object(), Vec3(0), kMoveTime);
     co_await seconds(kMoveTime);
+}
+
+Routine HoldToPour::leave(float time) {
+    return leave_for(object(), moveAwayPos, methodGO, time, [this] { hand_on(); });
+}
+
+void HoldToPour::hand_on() {
+    soundGO->send(soundDoneMethod);
+    methodGO->send(methodToCall);
 }

@@ -27,10 +27,16 @@ protected:
 
     // Brings the tool to its pouring place and the empty bar onto the screen.
     void get_ready();
+    // Tips it and starts the pour; a press does this and then starts the pouring sound.
+    void tip();
     // Pours on every step for as long as the finger stays down; the end of every `ParticleEmitE`.
     Routine pour_while_held();
-    // Sends the bar away and stands the tool upright; the beginning of every `ToolEndedE`.
+    // Sends the bar away and stands the tool upright; how most `ToolEndedE`s begin.
     Routine stop_pouring();
+    // Slides off to `moveAwayPos` as the next tool shows, hands on and hides; how every `ToolEndedE` ends.
+    Routine leave(float time = kMoveTime);
+    // Tells the sound controller, and then the next tool, that this one is done.
+    virtual void hand_on();
 
     virtual Routine ParticleEmitE() = 0;
     virtual Routine ToolEndedE() = 0;

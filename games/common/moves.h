@@ -1,6 +1,9 @@
 // Moves that every kitchen makes.
 #pragma once
 
+#include <functional>
+
+#include "engine/core/routine.h"
 #include "engine/tween/tween.h"
 
 // To a local position and local angles together.
@@ -29,4 +32,14 @@ inline void show_only(const std::vector<Ref<Object>>& variants, int index) {
     Object& chosen = variants.at(index);
     set_all_active(variants, false);
     chosen.show();
+}
+
+// A finished tool slides off to `away` as the next one shows, then reports, and a second later it hides.
+inline Routine leave_for(Object& tool, Vec3 away, Ref<Object> next, float time, std::function<void()> report) {
+    glide(tool, away, time);
+    next->show();
+    co_await seconds(time);
+    report();
+    co_await seconds(1);
+    tool.hide();
 }

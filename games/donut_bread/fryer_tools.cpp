@@ -1,6 +1,7 @@
 #include "games/donut_bread/fryer_tools.h"
 
 #include "engine/physics/rigid_body.h"
+#include "games/common/moves.h"
 #include "games/donut_bread/donut_maker.h"
 #include "games/donut_bread/kitchen_steps.h"
 
@@ -63,13 +64,10 @@ Routine Bread_FrySpoon::ToolEndedE() {
     co_await seconds(0.1f);
     turn(object(), Vec3(0), kMoveTime);
     co_await seconds(kMoveTime);
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
-    soundGO->send(soundDoneMethod);
-    methodGO->send(methodToCall);
-    co_await seconds(1);
-    object().hide();
+    co_await leave_for(object(), moveAwayPos, methodGO, kMoveTime, [this] {
+        soundGO->send(soundDoneMethod);
+        methodGO->send(methodToCall);
+    });
 }
 
 void Donut_Fryer::on_press() {

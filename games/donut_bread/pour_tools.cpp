@@ -16,20 +16,10 @@ Routine BreadPourTool::ParticleEmitE() {
 
 Routine BreadPourTool::ToolEndedE() {
     co_await stop_pouring();
-    glide(object(), moveAwayPos, leaving_time());
-    methodGO->show();
-    co_await seconds(leaving_time());
-    report();
-    co_await seconds(1);
-    object().hide();
+    co_await leave(leaving_time());
 }
 
-void BreadPourTool::report() {
-    soundGO->send(soundDoneMethod);
-    methodGO->send(methodToCall);
-}
-
-void Bread_FlourBag::report() {
+void Bread_FlourBag::hand_on() {
     methodGO->send(methodToCall);
     soundGO->send(soundDoneMethod);
     if (TextCanUse) _managerDonut->send(ItemTextMethod);
@@ -63,13 +53,11 @@ void Bread_Yeast::on_start() {
 
 void Bread_Yeast::on_press() {
     if (!canIntract) return;
-    isMouseDown = true;
     capGO->detach();
     // A quick second press must not have the first one's routine put the cap back.
     stop("CapAnimationE");
     start("CapAnimationE", CapAnimationE());
-    turn(object(), rotateValue, kMoveTime);
-    start(ParticleEmitE());
+    tip();
 }
 
 Routine Bread_Yeast::CapAnimationE() {

@@ -14,7 +14,6 @@ protected:
     Routine ParticleEmitE() override;
     Routine ToolEndedE() override;
     virtual float leaving_time() const { return kMoveTime; }
-    virtual void report();
 };
 
 // Flour, and every other ingredient of the donuts.
@@ -26,7 +25,7 @@ public:
 
 private:
     float leaving_time() const override { return 0.7f; }
-    void report() override;
+    void hand_on() override;
 };
 
 // Shakes, and pours from the first moment.

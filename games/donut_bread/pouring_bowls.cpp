@@ -1,6 +1,7 @@
 #include "games/donut_bread/pouring_bowls.h"
 
 #include "engine/render/particle_system.h"
+#include "games/common/moves.h"
 #include "games/donut_bread/kitchen_steps.h"
 
 namespace {
@@ -42,13 +43,10 @@ Routine Donut_ButterBowl::ToolEndedE() {
     co_await seconds(kMoveTime);
     glide(object(), returningPos, kMoveTime);
     co_await seconds(kMoveTime);
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
-    donut_sounds().PlayDoneEffectSound();
-    methodGO->send(methodToCall);
-    co_await seconds(1);
-    object().hide();
+    co_await leave_for(object(), moveAwayPos, methodGO, kMoveTime, [this] {
+        donut_sounds().PlayDoneEffectSound();
+        methodGO->send(methodToCall);
+    });
 }
 
 void Bread_Pastry_Empty::Pastry_In() {

@@ -1,5 +1,6 @@
 #include "games/donut_bread/tray_tools.h"
 
+#include "games/common/moves.h"
 #include "games/donut_bread/kitchen_steps.h"
 
 namespace {
@@ -30,12 +31,7 @@ Routine TrayTool::next_mould() {
 
 Routine TrayTool::ToolEndedE() {
     co_await seconds(0.1f + kMoveTime);
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
-    report();
-    co_await seconds(1);
-    object().hide();
+    co_await leave_for(object(), moveAwayPos, methodGO, kMoveTime, [this] { report(); });
 }
 
 void TrayTool::report() {

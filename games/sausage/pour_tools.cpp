@@ -16,13 +16,7 @@ Routine SausagePourTool::ToolEndedE() {
     rights_itself();
     turn(object(), Vec3(0), kMoveTime);
     co_await seconds(kMoveTime);
-    glide(object(), moveAwayPos, kMoveTime);
-    methodGO->show();
-    co_await seconds(kMoveTime);
-    hands_over();
-    methodGO->send(methodToCall);
-    co_await seconds(1);
-    object().hide();
+    co_await leave();
 }
 
 void Sausage_OilBottle::on_created() {
@@ -31,10 +25,8 @@ void Sausage_OilBottle::on_created() {
 }
 
 void Sausage_OilBottle::on_press() {
-    if (!canIntract) return;
-    isMouseDown = true;
-    turn(object(), rotateValue, kMoveTime);
-    start(ParticleEmitE());
+    // Its sound begins with the stream.
+    if (canIntract) tip();
 }
 
 Routine Sausage_OilBottle::ParticleEmitE() {

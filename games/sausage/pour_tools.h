@@ -15,7 +15,6 @@ public:
 private:
     Routine ToolEndedE() override;
     virtual void rights_itself() {}
-    virtual void hands_over() {}
 };
 
 // Its sounds are its own: the scene leaves the sound fields alone.
@@ -24,6 +23,7 @@ private:
     void on_created() override;
     void on_press() override;
     Routine ParticleEmitE() override;
+    void hand_on() override { methodGO->send(methodToCall); }
 };
 
 class Sausage_Salt : public SausagePourTool {
@@ -35,7 +35,6 @@ private:
     void on_release() override;
     Routine ParticleEmitE() override;
     void rights_itself() override { _tweenPos->disable(); }
-    void hands_over() override { soundGO->send(soundDoneMethod); }
 };
 
 }  // namespace susuage

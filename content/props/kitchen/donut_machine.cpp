@@ -56,5 +56,5 @@ DonutMachineParts add_donut_machine(Object& parent, const Pose& pose, float radi
     std::array<Vec3, kMoulds> moulds;
     for (int i = 0; i < kMoulds; i++) moulds[i] = (mould_place(i) + Vec3(0, kPlate + .006f, 0)) * radius;
     const PowerSwitch power = add_power_switch(machine, {Vec3(0, .25, -1) * radius}, .21f * radius);
-    return {machine, hinge, lid, Vec3(2, .5, 2) * radius, moulds, kMould * radius, power};
+    return {machine, hinge, lid, Vec3(2, .5, 2) * radius, moulds, power};
 }

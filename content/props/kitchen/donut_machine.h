@@ -12,7 +12,6 @@ struct DonutMachineParts {
     Object& lid;  // under the hinge, centred on the lid; the scene gives it a collider
     Vec3 lid_size;
     std::array<Vec3, 5> moulds;  // where the rings lie, in the machine's space
-    float mould_radius;          // to a ring's outer edge
     PowerSwitch power;
 };
 

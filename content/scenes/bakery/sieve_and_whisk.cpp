@@ -11,6 +11,9 @@
 #include "games/cake/collander.h"
 #include "games/cake/egg.h"
 #include "games/cake/whisk.h"
+#include "games/cupcake_pancake/cupcake_whisk.h"
+#include "games/cupcake_pancake/sugar_powder.h"
+#include "games/cupcake_pancake/topping_manager.h"
 
 namespace {
 
@@ -119,4 +122,15 @@ Cake_Collander& add_sieve(const Bakery& bakery, const MixingBowl& bowl, Whisk& w
         return !sieve.fullyTransfered && !is_tweening(object);
     });
     return sieve;
+}
+
+void add_hand_whisk(const Bakery& bakery, ToppingManager& manager, const MixingBowl& bowl, const SugarPowder& sugar,
+                    Tint batter, Tint streak) {
+    auto& whisk = add_whisk(bakery).add<CupCake_BowlManualMixer>();
+    whisk.bowl = bowl.object;
+    whisk.sugarPowder = sugar.sugarPowderBowl;
+    const Eggs eggs = add_eggs(bakery, bowl, add_sieve(bakery, bowl, whisk).object());
+    manager.egg1 = eggs.first.object();
+    manager.egg2 = eggs.second.object();
+    wire_whisk(bakery, whisk, bowl, eggs, batter, streak);
 }

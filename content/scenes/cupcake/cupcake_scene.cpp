@@ -11,12 +11,9 @@
 #include "content/scenes/cupcake/cupcake_looks.h"
 #include "content/scenes/cupcake/piping.h"
 #include "engine/physics/rigid_body.h"
-#include "games/cake/collander.h"
-#include "games/cake/egg.h"
 #include "games/cake/stove_ignitor.h"
 #include "games/cupcake_pancake/bowls.h"
 #include "games/cupcake_pancake/cupcake_oven.h"
-#include "games/cupcake_pancake/cupcake_whisk.h"
 #include "games/cupcake_pancake/sugar_powder.h"
 
 namespace {
@@ -71,11 +68,5 @@ void build_cupcake(Object& root) {
     add_piping(bakery, manager, bowl.object.add<CupCake_Bowl>(), cups);
     add_baking(bakery, manager, cups);
 
-    auto& whisk = add_whisk(bakery).add<CupCake_BowlManualMixer>();
-    whisk.bowl = bowl.object;
-    whisk.sugarPowder = sugar.sugarPowderBowl;
-    const Eggs eggs = add_eggs(bakery, bowl, add_sieve(bakery, bowl, whisk).object());
-    manager.egg1 = eggs.first.object();
-    manager.egg2 = eggs.second.object();
-    wire_whisk(bakery, whisk, bowl, eggs, kCupcakeBatter, kChocolate);
+    add_hand_whisk(bakery, manager, bowl, sugar, kCupcakeBatter, kChocolate);
 }

@@ -10,10 +10,7 @@
 #include "content/scenes/pancake/frying.h"
 #include "content/scenes/pancake/milk_station.h"
 #include "content/scenes/pancake/serving.h"
-#include "games/cake/collander.h"
-#include "games/cake/egg.h"
 #include "games/cupcake_pancake/bowls.h"
-#include "games/cupcake_pancake/cupcake_whisk.h"
 #include "games/cupcake_pancake/pancake_manager.h"
 #include "games/cupcake_pancake/sugar_powder.h"
 
@@ -39,11 +36,5 @@ void build_pancake(Object& root) {
     manager.stoveHint = add_cue(root, "BowlsTurn", [&object = bowl.object] { object.send("GetControl"); });
     add_serving(bakery, manager, add_frying(bakery, manager, bowl.object.add<PanCake_Bowl>()));
 
-    auto& whisk = add_whisk(bakery).add<CupCake_BowlManualMixer>();
-    whisk.bowl = bowl.object;
-    whisk.sugarPowder = sugar.sugarPowderBowl;
-    const Eggs eggs = add_eggs(bakery, bowl, add_sieve(bakery, bowl, whisk).object());
-    manager.egg1 = eggs.first.object();
-    manager.egg2 = eggs.second.object();
-    wire_whisk(bakery, whisk, bowl, eggs, kBatter, 0xFFB020);
+    add_hand_whisk(bakery, manager, bowl, sugar, kBatter, 0xFFB020);
 }
