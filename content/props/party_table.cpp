@@ -4,6 +4,7 @@
 #include "content/props/food/fruit.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/party.h"
+#include "content/props/staging.h"
 #include "engine/physics/collider.h"
 
 namespace {
@@ -12,13 +13,17 @@ constexpr Vec3 kTable{6.4f, -kPartyFloor, 3.2f};
 constexpr Vec2 kBackdrop{9, 2.8f};
 constexpr Tint kWallColor = 0xAE8CF0;
 constexpr float kFar = 40;
+constexpr float kWallHeight = 12;
+// How far in front of the wall the camera is when the wall starts to rise, and when it is up.
+constexpr float kWallRisesFrom = 2, kWallUpAt = 3.4f;
 
-Model room() {
+Model wall() {
     Model m;
     m.add(party_backdrop(kBackdrop, kWallColor), at(0, kPartyFloor, kPartyWall));
-    m.add(panel(kFar, 12), at(0, kPartyFloor + 6, kPartyWall + 0.02f), unlit(kWallColor));
-    return m.add(tile(kFar, 8), at(0, kPartyFloor, kPartyWall - 3.98f), unlit(0xF1E2FF));
+    return m.add(panel(kFar, kWallHeight), at(0, kPartyFloor + kWallHeight / 2, kPartyWall + 0.02f), unlit(kWallColor));
 }
+
+Model floor() { return Model().add(tile(kFar, 8), at(0, kPartyFloor, kPartyWall - 3.98f), unlit(0xF1E2FF)); }
 
 Model flags(float height) {
     Model m;
@@ -49,9 +54,11 @@ Model presents() {
 
 Object& add_party_table(Object& root, Vec3 centre) {
     Object& party = root.add_child("PartyTable", {centre});
-    add_model(party, "Room", {}, room());
+    Object& back = party.add_child("Wall");
+    add_model(back, "Room", {}, wall());
+    add_model(party, "Floor", {}, floor());
     add_model(party, "Table", {{0, kPartyFloor, kPartyTableBack - kTable.z / 2}}, checked_table(kTable, 0.14f));
-    for (float height : {1.2f, kPartyFloor + kBackdrop.y + 0.1f}) add_model(party, "Flags", {}, flags(height));
+    for (float height : {1.2f, kPartyFloor + kBackdrop.y + 0.1f}) add_model(back, "Flags", {}, flags(height));
     add_model(party, "Treats", {}, treats());
     add_model(party, "Presents", {}, presents());
     return party;
@@ -61,4 +68,15 @@ void add_ray_catchers(Object& parent, Vec3 centre) {
     Object& catcher = parent.add_child("Surroundings").set_position(centre);
     catcher.add<BoxCollider>(Vec3(kFar, 1, kFar), Vec3(0, -0.5f, kPartyWall - kFar / 2));
     catcher.add<BoxCollider>(Vec3(kFar, kFar, 1), Vec3(0, 0, kPartyWall + 0.5f));
+}
+
+void raise_wall_behind(Object& party, const Object& lens) {
+    Object& back = *party.find_child("Wall");
+    every_step(party.add_child("WallLift"), [&party, &back, &lens, raised = false]() mutable {
+        if (raised) return;
+        const float up = ramp(kWallRisesFrom, kWallUpAt, party.position().z + kPartyWall - lens.position().z);
+        raised = up >= 1;
+        back.set_active(up > 0);
+        back.set_local_position(kUp * ((up - 1) * kWallHeight));
+    });
 }

@@ -10,5 +10,8 @@ inline constexpr float kPartyWall = 1.9f;
 
 // The table with its treats, before a party wall. `centre` is the dish's place on the cloth; 0.65 round it is clear.
 Object& add_party_table(Object& root, Vec3 centre);
+// The camera's way from the kitchen runs through the party wall, which would fill the picture as the camera backs away
+// from it. So the wall waits under the floor until then, rising as the camera comes away and staying up once it is up.
+void raise_wall_behind(Object& party, const Object& lens);
 // Colliders for the table and the wall, so that a ray picker's ray always meets something.
 void add_ray_catchers(Object& parent, Vec3 centre);

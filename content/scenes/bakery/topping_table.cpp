@@ -14,7 +14,7 @@ constexpr float kArrivalTime = 1.1f;
 
 Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view) {
     using enum ToppingManager::CakeGameState;
-    add_party_table(bakery.root, centre);
+    raise_wall_behind(add_party_table(bakery.root, centre), bakery.rig.lens);
     const StateButtons buttons = add_state_buttons(
         bakery.ui.canvas, manager, [&manager] { return manager._cakeGameState != CreamTopping; },
         [&manager] { return manager._cakeGameState != TopDecoration; });

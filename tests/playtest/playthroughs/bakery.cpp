@@ -1,5 +1,6 @@
 #include "tests/playtest/playthroughs/bakery.h"
 
+#include "content/props/party_table.h"
 #include "tests/playtest/playthroughs/steps.h"
 
 void melt_chocolate(Player& player) {
@@ -47,3 +48,5 @@ void bake_in_oven(Player& player, const std::string& pan) {
     player.expect_times("sound", "oven-door", 3);
     player.expect_times("sound", "baking", 1);
 }
+
+ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }

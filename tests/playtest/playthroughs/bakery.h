@@ -2,9 +2,12 @@
 #pragma once
 
 #include "tests/playtest/player.h"
+#include "tests/playtest/playthroughs/walls.h"
 
 void melt_chocolate(Player& player);
 // `next` is the object that the last egg brings.
 void crack_eggs(Player& player, const std::string& next);
 void sift_and_whisk(Player& player);
 void bake_in_oven(Player& player, const std::string& pan);
+// The party wall hides the kitchen from the decorating table, and the camera's way from the kitchen runs through it.
+ClearOfWall clear_of_party_wall(Player& player);

@@ -1,8 +1,8 @@
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
+#include "tests/playtest/playthroughs/walls.h"
 
 namespace {
 
@@ -103,36 +103,10 @@ void bake(Player& player) {
     player.expect_times("sound", "baking", 1);
 }
 
-// The party wall hides the kitchen from the serving table, and the camera's ways between the two cross where it stands.
-// On every step while this lives, the camera must keep clear of the wall when it is up: at the wall it sees only sky.
-class ClearOfPartyWall {
-public:
-    explicit ClearOfPartyWall(Device& device) : device_(device), earlier_(device.after_step) {
-        device.after_step = [this] {
-            if (earlier_) earlier_();
-            check();
-        };
-    }
-    ~ClearOfPartyWall() { device_.after_step = earlier_; }
-    ClearOfPartyWall(const ClearOfPartyWall&) = delete;
-    ClearOfPartyWall& operator=(const ClearOfPartyWall&) = delete;
-
-private:
-    void check() {
-        const Object* wall = Target("ServingTable/Backdrop").find();
-        if (!wall || !find_main_camera()) return;
-        const float gap = std::abs(glm::dot(main_camera().object().position() - wall->position(), wall->forward()));
-        if (gap >= 1) return;
-        device_.shoot("at the party wall");
-        throw std::runtime_error("the camera came " + std::to_string(gap) + " from the standing party wall");
-    }
-
-    Device& device_;
-    std::function<void()> earlier_;
-};
-
 void play_pizza(Player& player, int piece_count) {
-    const ClearOfPartyWall clear(player.device());
+    // The party wall hides the kitchen from the serving table, and the camera's ways between the two cross where it
+    // stands.
+    const ClearOfWall clear(player.device(), "ServingTable/Backdrop");
     open_level(player, 13);
     player.expects_hints = true;
     make_dough(player);
