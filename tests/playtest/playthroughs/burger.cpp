@@ -117,7 +117,17 @@ void choose(Player& player, const std::string& meat) {
     player.tap(meat, player.heard(meat + "Burger"));
 }
 
+// No hand points at the cap before the mincer has slid into place, watched frame by frame.
+void await_mincer(Player& player) {
+    player.wait_until(shown("Mincer"));
+    const Condition no_early_hint{"no hint while the mincer slides in", [] { return !hint_showing().holds(); }};
+    for (const Object* mincer = find_object("Mincer"); mincer && is_tweening(*mincer); player.device().step()) {
+        player.expect(no_early_hint);
+    }
+}
+
 void mince(Player& player) {
+    await_mincer(player);
     const auto cap_is = [](bool off) {
         return Condition{"the cap to move", [=] {
                              const Object* cap = find_object("MincerCap");

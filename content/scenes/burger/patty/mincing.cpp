@@ -33,8 +33,11 @@ Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer) {
     });
     sound_while(mover, effects::tool_begin, [&mover] { return is_tweening(mover); });
 
+    // The cap's first hint waits until the mincer has slid into place.
     const Vec3 on_top = seat.position() + kUp * .03f, aside = kCapPlace + kUp * .03f;
-    cap.capRemoveHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, aside).hidden();
+    cap.capRemoveHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, aside)
+                            .shown_while([&body = mincer.object] { return !is_tweening(body); })
+                            .hidden();
     cap.capPlaceHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, on_top).hidden();
     return cap;
 }
