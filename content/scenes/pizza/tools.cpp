@@ -60,8 +60,9 @@ void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIng
     hint_drag(pizzeria.ui.hints, tool.object(), {target, kUp * .9f}).shown_while([&, earlier = members] {
         const bool is_next = std::ranges::all_of(earlier, [](const auto& other) { return other->isCollided; });
         const bool is_at_hand = glm::distance(tool.object().position(), target.position()) < 8;
+        // The hand waits until its group has come into place.
         return is_next && is_at_hand && !tool.isCollided && group.canOperate && group.canInteractOther &&
-               is_camera_still(group._manager);
+               is_camera_still(group._manager) && !is_tweening(group.object());
     });
     members.push_back(tool);
     when(
