@@ -63,7 +63,10 @@ Object& add_bottle(const Diner& diner, SandwichManager& manager, Object& bun, co
     object.set_local_position({Bottle::kAwayX, 0, 0});
     bottle.sauceToEnable = add_sauce_line(bun, look, color, side);
     when_shown(object, [&sounds = diner.sounds] { sounds.PlayToolBeginSound(); });
-    hint_drag(diner.ui.hints, object, {bun, kUp * .5f}).shown_while([&bottle] { return bottle.canMove; });
+    // The hand waits until the bottle has slid in beside the bun.
+    hint_drag(diner.ui.hints, object, {bun, kUp * .5f}).shown_while([&bottle, &object] {
+        return bottle.canMove && !is_tweening(object);
+    });
     return object;
 }
 
