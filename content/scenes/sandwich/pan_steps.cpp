@@ -70,13 +70,18 @@ Object& add_sausage(SandwichManager& manager, Object& plate, Object& pan, std::s
     return object;
 }
 
-// One hand at a time: the second sausage has its turn when the first has arrived.
+// One hand at a time: the second sausage has its turn when the first has arrived. Neither shows before the plate has
+// slid in beside the stove.
 void add_sausage_hints(const Diner& diner, SandwichManager& manager, Object& pan) {
     auto &first = manager.sausage1->require<susuage::SandwichTool>(),
          &second = manager.sausage2->require<susuage::SandwichTool>();
     const Object& plate_zone = manager.plateCollider;
+    const auto& slide = manager.sausagePlate->require<susuage::Move>();
     for (susuage::SandwichTool* tool : {&first, &second}) {
-        auto waits = [&first, tool] { return tool->canMove && (tool == &first || !first.canMove); };
+        auto waits = [&first, &slide, tool] {
+            const bool plate_in = glm::distance(slide.object().position(), slide.pos) < .01f;
+            return plate_in && tool->canMove && (tool == &first || !first.canMove);
+        };
         const HintPoint from{tool->object(), kUp * .06f};
         hint_drag(diner.ui.hints, from, pan).shown_while([=, &plate_zone] {
             return waits() && !plate_zone.is_shown();
