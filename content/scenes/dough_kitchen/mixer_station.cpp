@@ -27,7 +27,10 @@ void wire_switch(const DoughKitchen& kitchen, MachineSwitch& button, const Power
     button._matOfButton = power.material;
     button.texBtnOn = power.on;
     button.texBtnOff = power.off;
-    button.blenderButtonHint = hint_tap(kitchen.ui.hints, power.object).hidden();
+    // The hand waits until the camera has come to rest on the switch.
+    button.blenderButtonHint = hint_tap(kitchen.ui.hints, power.object)
+                                   .shown_while([&camera = kitchen.camera] { return !is_tweening(camera); })
+                                   .hidden();
     every_step(power.object, [&button, &sounds = kitchen.sounds, was_running = false]() mutable {
         if (was_running != button.isMachineRunning) sounds.PlayButtonTapSound();
         was_running = button.isMachineRunning;
