@@ -89,7 +89,10 @@ MixerBtn& add_switch(const Pizzeria& pizzeria, const BlenderParts& blender, Obje
     wire_switch(pizzeria, button, blender.power, "BlenderSwitch");
     button._manager = pizzeria.manager;
     button._tweenRot = blender.blade_spin;
-    button.hintGO = hint_tap(pizzeria.ui.hints, blender.power.object).hidden();
+    // The hand waits until the camera has come to rest on the blender.
+    button.hintGO = hint_tap(pizzeria.ui.hints, blender.power.object)
+                        .shown_while([&manager = pizzeria.manager] { return is_camera_still(manager); })
+                        .hidden();
     every_step(stew, [&, &blades = blender.blade_spin] {
         if (!blades.is_enabled()) return;
         stew.set_local_angles({0, stew.local_angles().y + frame_time() * 700, 0});
