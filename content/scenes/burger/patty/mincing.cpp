@@ -33,10 +33,12 @@ Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer) {
     });
     sound_while(mover, effects::tool_begin, [&mover] { return is_tweening(mover); });
 
-    // The cap's first hint waits until the mincer has slid into place.
+    // The cap's first hint waits until the mincer has slid into place and the camera has come to rest on it.
     const Vec3 on_top = seat.position() + kUp * .03f, aside = kCapPlace + kUp * .03f;
     cap.capRemoveHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, aside)
-                            .shown_while([&body = mincer.object] { return !is_tweening(body); })
+                            .shown_while([&body = mincer.object, &camera = stage.camera] {
+                                return !is_tweening(body) && !is_tweening(camera);
+                            })
                             .hidden();
     cap.capPlaceHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, on_top).hidden();
     return cap;
