@@ -88,6 +88,11 @@ DonePopup add_done_popup(Object& canvas, const DoneLook& look) {
     return done;
 }
 
+bool has_popped_in(const Button& button) {
+    const Object* place = button.object().parent()->parent();  // above the beat that swells it
+    return !is_tweening(*place);
+}
+
 LoadingPanel add_driven_loading_panel(Object& root, const Tone& tone, TexturePtr mascot) {
     Object& panel = add_canvas(root, "Loading", kLoadingOrder).hide();
     Image& ground = add_image(panel, "Ground", sunburst_picture(canvas_size(), tone));

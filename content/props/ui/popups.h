@@ -28,6 +28,8 @@ struct DoneLook {
 
 // Confetti, a cheer along the top and buttons along the bottom: the finished dish stays in view between them.
 DonePopup add_done_popup(Object& canvas, const DoneLook& look = {});
+// Whether one of its buttons has grown to its full size, so that a hand may point at it.
+bool has_popped_in(const Button& button);
 
 // Covers the screen, on a canvas of its own above everything. Its bar fills by itself in `seconds`.
 Object& add_loading_panel(Object& root, float seconds = 2, const Tone& tone = palette::kPink);

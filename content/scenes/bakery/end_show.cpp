@@ -61,6 +61,6 @@ EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 cent
 
     const DonePopup popup = add_done_popup(bakery.ui.canvas);
     popup.home.on_click.add(manager, &DecoratingManager::RestartLevel);
-    hint_tap(bakery.ui.hints, popup.home.object());
+    hint_tap(bakery.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     return {add_celebration(bakery.root, centre, height), popup.object};
 }

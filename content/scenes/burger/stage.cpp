@@ -72,7 +72,7 @@ NextPopup add_next_popup(const Stage& stage, std::string cheer) {
     Object& button = popup.home.object();
     button.name = "Next";
     button.require<Image>().sprite = button_picture(Icon::Next, {.diameter = 132, .tone = palette::kGreen});
-    hint_tap(stage.ui.hints, button);
+    hint_tap(stage.ui.hints, button).shown_while([&next = popup.home] { return has_popped_in(next); });
     return {popup.object, popup.home};
 }
 

@@ -79,6 +79,6 @@ void add_candy_party(const SweetShop& shop) {
 
     const DonePopup popup = add_done_popup(shop.ui.canvas);
     popup.home.on_click.add(manager, &MANAGER_HalloweenCandy::FinalDoneButton);
-    hint_tap(shop.ui.hints, popup.home.object());
+    hint_tap(shop.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     manager.donePopup = popup.object;
 }

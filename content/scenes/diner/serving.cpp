@@ -55,7 +55,7 @@ Object& add_serving(const Diner& diner, susuage::SausageManager& manager, const 
 
     const DonePopup popup = add_done_popup(diner.ui.canvas);
     popup.home.on_click.add(popup.object.add<susuage::FinalDonePopup>(), &susuage::FinalDonePopup::FinalDoneButton);
-    hint_tap(diner.ui.hints, popup.home.object());
+    hint_tap(diner.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     // The blank line that clears the banner would slide past as an empty lozenge.
     when_shown(popup.object, [&banner = *manager.textRecipe] { banner.disable(); });
     manager.finalDonePopup = popup.object;

@@ -144,7 +144,7 @@ void add_end_show(const DoughKitchen& kitchen, Manager& manager, Object& party) 
     const DonePopup popup = add_done_popup(kitchen.ui.canvas, {.restart = true});
     popup.home.on_click.add([] { load_scene(kHubScene); });
     popup.restart->on_click.add(manager, &Manager::RestartButton);
-    hint_tap(kitchen.ui.hints, popup.home.object());
+    hint_tap(kitchen.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     manager.doneParent = popup.object;
 }
 

@@ -63,6 +63,6 @@ void add_pizza_party(const Pizzeria& pizzeria) {
 
     const DonePopup popup = add_done_popup(pizzeria.ui.canvas);
     popup.home.on_click.add(manager, &MANAGER_PizzaMaking::DoneButton);
-    hint_tap(pizzeria.ui.hints, popup.home.object());
+    hint_tap(pizzeria.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     manager.donePopup = popup.object;
 }

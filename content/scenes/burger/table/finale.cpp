@@ -87,7 +87,7 @@ void add_finale(const Stage& stage, Manager& manager) {
     when_shown(popup.object,
                [&home = popup.home] { home.call_later("Wake", 1, [&home] { home.interactable = true; }); });
     popup.home.on_click.add(manager, &Manager::HomeButton);
-    hint_tap(stage.ui.hints, popup.home.object());
+    hint_tap(stage.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     Object& presenter =
         slides_in(add_anchor(popup.object, Anchor::kBottomLeft, {130, 132}).add_child("Presenter"), {-400, 0, 0});
     sway(add_image(presenter, "Picture", chef_picture(ChefLook::Mina), {}, Vec2(330)).object(),
