@@ -86,7 +86,7 @@ void add_serving(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
         add_round_button(add_anchor(cheer, Anchor::kBottomRight, {-92, 92}), "Home", Icon::Home, {}, {.diameter = 132});
     home.object().add<PopIn>(1);
     home.on_click.add([] { load_scene(kHubScene); });
-    hint_tap(kitchen.ui.hints, home.object());
+    hint_tap(kitchen.ui.hints, home.object()).shown_while([&home] { return !is_tweening(home.object()); });
 
     const auto is_served = [&manager] {
         return manager.sliderLoafBake->value() == 1 && manager.loafPan->position().x == kPanX;
