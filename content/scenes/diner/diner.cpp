@@ -63,7 +63,7 @@ std::function<bool()> Diner::looks_from(const Object& station) const {
 Button& Diner::add_done_button(std::string name) const {
     Button& button = add_corner_button(ui.canvas, std::move(name), Icon::Tick, Anchor::kBottomRight);
     button.object().hide().add<PopIn>();
-    hint_tap(ui.hints, button.object());
+    hint_tap(ui.hints, button.object()).shown_while([&button] { return !is_tweening(button.object()); });
     return button;
 }
 
