@@ -78,7 +78,7 @@ void add_finale(const Stage& stage, Manager& manager) {
         meal.show();
         sounds().PlayGoodJobSound();
     });
-    hint_tap(stage.ui.hints, done.object());
+    hint_tap(stage.ui.hints, done.object()).shown_while([&done] { return !is_tweening(done.object()); });
     manager.doneBtn = done.object();
 
     const DonePopup popup = add_done_popup(stage.ui.canvas);
