@@ -2,12 +2,6 @@
 
 #include <SDL.h>
 
-namespace {
-
-constexpr int kMouseFinger = -1;
-
-}  // namespace
-
 void TouchInput::take(const SDL_Event& event, const Letterbox& letterbox) {
     using Kind = TouchSample::Kind;
     const auto add = [&](Kind kind, int finger, Vec2 point) {
@@ -21,7 +15,7 @@ void TouchInput::take(const SDL_Event& event, const Letterbox& letterbox) {
     };
     const auto add_button = [&](Kind kind) {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-        add(kind, kMouseFinger, {event.button.x, event.button.y});
+        add(kind, Touch::kMouse, {event.button.x, event.button.y});
     };
     switch (event.type) {
         case SDL_FINGERDOWN: add_finger(Kind::Down); break;
@@ -31,7 +25,7 @@ void TouchInput::take(const SDL_Event& event, const Letterbox& letterbox) {
         case SDL_MOUSEBUTTONUP: add_button(Kind::Up); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
-                add(Kind::Move, kMouseFinger, {event.motion.x, event.motion.y});
+                add(Kind::Move, Touch::kMouse, {event.motion.x, event.motion.y});
             }
             break;
     }

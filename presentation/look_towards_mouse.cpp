@@ -1,11 +1,27 @@
 #include "presentation/look_towards_mouse.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 
+namespace {
+
+bool is_mouse(const Touch& touch) { return touch.finger == Touch::kMouse; }
+
+// A finger that rests, or has only just landed, leaves the object as it is; the mouse's button turns it while held.
+bool wants_turn() {
+    const auto& all = touches();
+    const auto finger = std::ranges::find_if_not(all, is_mouse);
+    if (finger != all.end() && finger->phase == Touch::Phase::Moved) return true;
+    return std::ranges::any_of(
+        all, [](const Touch& touch) { return is_mouse(touch) && touch.phase != Touch::Phase::Ended; });
+}
+
+}  // namespace
+
 void LookTowardsMouse::on_update() {
-    const bool finger_moved = !touches().empty() && touches().front().phase == Touch::Phase::Moved;
-    if (finger_moved || pointer_held()) turn_toward_pointer();
+    if (wants_turn()) turn_toward_pointer();
 }
 
 void LookTowardsMouse::turn_toward_pointer() {

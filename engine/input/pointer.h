@@ -13,6 +13,8 @@ bool pointer_released();
 
 struct Touch {
     enum class Phase { Began, Moved, Still, Ended };
+    // The mouse's left button comes as this finger; the fingers of a touch screen are never negative.
+    static constexpr int kMouse = -1;
 
     int finger = 0;
     Phase phase = Phase::Began;

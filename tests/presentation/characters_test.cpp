@@ -77,16 +77,26 @@ TEST_F(Characters, ApplauseAlternatesAndRequestsFireOnceInOrder) {
     EXPECT_FALSE(chef.idle || chef.clap1);
 }
 
-TEST_F(Characters, GazeFollowsAHeldFingerAndKeepsItsTargetAboveTheHorizon) {
+TEST_F(Characters, GazeFollowsAMovingFingerOrAHeldMouseButNotAFingerAtRest) {
     add_camera({0, 2, -5});
     auto& gaze = body.add<LookTowardsMouse>();
-    press(on_screen(add_object("Right", {{2, 0, 0}})));
-    run(0.1f);
-    EXPECT_LT(std::abs(angle_between(0, body.angles().y)), 60);
-    drag({100, 630});
+    const Vec2 right = on_screen(add_object("Right", {{2, 0, 0}}));
+    const Vec2 left = on_screen(add_object("Left", {{-2, 0, 0}}));
+    step();
+    const Vec3 at_rest = body.forward();
+    press(right);
+    run(1);
+    EXPECT_TRUE(is_near(body.forward(), at_rest));
+    for (int wiggle = 0; wiggle < 240; wiggle++) drag(right + Vec2(wiggle % 2, 0));
+    EXPECT_TRUE(is_near(body.forward(), {1, 0, 0}, 0.02f));
+    release();
+    press(left, Touch::kMouse);
     run(2);
-    EXPECT_TRUE(is_near(gaze.targetPoint, {2, 0, 0}, 0.01f));
-    EXPECT_TRUE(is_near(body.forward(), {1, 0, 0}, 0.01f));
+    EXPECT_TRUE(is_near(body.forward(), {-1, 0, 0}, 0.01f));
+    drag({100, 630}, Touch::kMouse);
+    run(2);
+    EXPECT_TRUE(is_near(gaze.targetPoint, {-2, 0, 0}, 0.01f));
+    EXPECT_TRUE(is_near(body.forward(), {-1, 0, 0}, 0.01f));
 }
 
 }  // namespace
