@@ -61,6 +61,7 @@ void TweenPlayer::on_created() {
     initialScaleLocal = object().local_scale();
     initialPositionWorld = object().position();
     initialRotationWorld = object().angles();
+    initialScaleWorld = object().local_scale();
     if (callType == CallType::AtCreation) PlayTweenWithOriginalDelay();
 }
 
@@ -85,7 +86,8 @@ void TweenPlayer::PlayTween() {
 void TweenPlayer::PlayTweenReverse() {
     if (tweenType == Type::RotateAdd) return;
     if (is_shake(tweenType)) return play(tweenValue, {.time = duration});
-    play(has_target(tweenType) ? initial_value() : tweenValue,
+    if (has_target(tweenType)) reverseTweenValue = initial_value();
+    play(has_target(tweenType) ? reverseTweenValue : tweenValue,
          reporting(keys(mirrored(easeType)), reverseCallbackTrigger, reverseEventCallbacks,
                    "InvokeReverseEventCallback"));
 }
@@ -129,6 +131,6 @@ Vec3 TweenPlayer::initial_value() const {
     switch (operation(tweenType).property) {
         case Property::Position: return isLocal ? initialPositionLocal : initialPositionWorld;
         case Property::Angles: return isLocal ? initialRotationLocal : initialRotationWorld;
-        default: return initialScaleLocal;
+        default: return isLocal ? initialScaleLocal : initialScaleWorld;
     }
 }

@@ -36,6 +36,12 @@ public:
     CallbackTrigger reverseCallbackTrigger = CallbackTrigger::onstart;
     EventList<> reverseEventCallbacks;
 
+    // Written by the player itself: the transform as it was created, and the target of the last reverse play that
+    // had one. Scale is always the local scale.
+    Vec3 initialPositionLocal{0}, initialRotationLocal{0}, initialScaleLocal{1};
+    Vec3 initialPositionWorld{0}, initialRotationWorld{0}, initialScaleWorld{1};
+    Vec3 reverseTweenValue{0};
+
     void PlayTween();
     void PlayTweenReverse();
     void PlayTweenWithOriginalDelay();
@@ -53,7 +59,4 @@ private:
     void play(Vec3 value, const Tween& keys);
     // Of the property that the tween type works on.
     Vec3 initial_value() const;
-
-    Vec3 initialPositionLocal{0}, initialRotationLocal{0}, initialScaleLocal{1};
-    Vec3 initialPositionWorld{0}, initialRotationWorld{0};
 };

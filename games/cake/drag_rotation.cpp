@@ -21,21 +21,23 @@ void DragRotation::on_update() {
 }
 
 void DragRotation::follow_drag() {
-    const Vec2 difference = pointer_position() - previousPos;
-    if (std::abs(difference.x) > kPixelsToBeginTurn) {
+    currentPos = pointer_position();
+    differenceX = currentPos.x - previousPos.x;
+    differenceY = currentPos.y - previousPos.y;
+    if (std::abs(differenceX) > kPixelsToBeginTurn) {
         _cakeTurnTween->disable();
         canCakeRotateManual = true;
     }
-    if (std::abs(difference.y) > kPixelsPerTilt) {
+    if (std::abs(differenceY) > kPixelsPerTilt) {
         if (!cakeRotate) camRotate = true;
-        if (camRotate && difference.y > 0 && tilt() > kLowestTilt) set_tilt(tilt() - kTiltStep);
-        if (camRotate && difference.y < 0 && tilt() < kHighestTilt) set_tilt(tilt() + kTiltStep);
-        previousPos = pointer_position();
+        if (camRotate && differenceY > 0 && tilt() > kLowestTilt) set_tilt(tilt() - kTiltStep);
+        if (camRotate && differenceY < 0 && tilt() < kHighestTilt) set_tilt(tilt() + kTiltStep);
+        previousPos = currentPos;
     }
     if (canCakeRotateManual && !camRotate) cakeRotate = true;
-    if (cakeRotate && std::abs(difference.x) > kPixelsPerTurn) {
-        cake->set_angles({0, cake->angles().y - std::copysign(kTurnStep, difference.x), 0});
-        previousPos = pointer_position();
+    if (cakeRotate && std::abs(differenceX) > kPixelsPerTurn) {
+        cake->set_angles({0, cake->angles().y - std::copysign(kTurnStep, differenceX), 0});
+        previousPos = currentPos;
     }
 }
 

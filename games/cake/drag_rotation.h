@@ -23,8 +23,10 @@ protected:
 private:
     void follow_drag();
 
-    Vec2 previousPos{0};               // at the press, or at the last step taken
-    bool canCakeRotateManual = false;  // this drag has gone far enough sideways
+    Vec2 previousPos{0};  // at the press, or at the last step taken
+    Vec2 currentPos{0};
+    float differenceX = 0, differenceY = 0;  // from `previousPos` to `currentPos`
+    bool canCakeRotateManual = false;        // this drag has gone far enough sideways
     bool cakeRotate = false, camRotate = false;
 };
 

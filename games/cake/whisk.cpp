@@ -1,10 +1,7 @@
 #include "games/cake/whisk.h"
 
-#include "engine/render/mesh_renderer.h"
-
 namespace {
 
-constexpr int kLayers = 3;
 constexpr int kMovesALayer = 50;
 constexpr int kLastMove = 201;
 constexpr Vec3 kLifted{0, 0.0463f, 0.00296f};
@@ -13,13 +10,14 @@ constexpr Vec3 kLifted{0, 0.0463f, 0.00296f};
 
 void Whisk::on_start() {
     glide(object(), actualPos, 0.6f, Ease::InOutCirc);
+    eggBeatPlaneRenderer = eggBeatPlane->require<MeshRenderer>();
     bowlItemAnchorTargetRotation = bowlItemAnchor->rotation();
 }
 
 void Whisk::on_press() {
     if (isDone) return;
     canMove = true;
-    stirring_.begin();
+    mouseDownRefPoint = stirring_reference(pointer_position());
     if (!std::exchange(isFirstClick, false)) return;
     bowlChocolate->hide();
     egg1->hide();
@@ -34,7 +32,7 @@ void Whisk::on_release() {
 
 void Whisk::on_update() {
     if (!canMove) return;
-    if (auto heading = stirring_.new_heading()) {
+    if (auto heading = stirring_heading(mouseDownRefPoint, currentPos, previousPos)) {
         point_toward(*heading);
         Mixing();
         soundController().PlayManualMixerSound();
@@ -51,17 +49,29 @@ void Whisk::shrink_heap(Object& heap) {
 void Whisk::Mixing() {
     ++mixCount;
     shrink_heap(bowlPowder);
-    int layer = (mixCount - 1) / kMovesALayer + 1, place = (mixCount - 1) % kMovesALayer + 1;
-    // The first move past a band only closes it.
-    if (layer <= kLayers && (place > 1 || layer == 1)) {
-        Material& material = eggBeatPlane->require<MeshRenderer>().own_material(layer);
-        material.set_color("_Color", {1, 1, 1, static_cast<float>(place) / kMovesALayer});
+    if (!check4) {
+        fade_in_layer(1, kMovesALayer, check4);
+    } else if (!check3) {
+        fade_in_layer(2, 2 * kMovesALayer, check3);
+    } else if (!check2) {
+        fade_in_layer(3, 3 * kMovesALayer, check2);
+    } else if (!check1 && mixCount >= kLastMove) {
+        check1 = true;
+        canMove = false;
+        isDone = true;
+        start(MixtureSendBackAnimE());
+        bowlPowder->hide();
     }
-    if (mixCount < kLastMove) return;
-    canMove = false;
-    isDone = true;
-    start(MixtureSendBackAnimE());
-    bowlPowder->hide();
+}
+
+void Whisk::fade_in_layer(int layer, int last_move, bool& closed) {
+    float alpha = 1;
+    if (mixCount <= last_move) {
+        alpha = static_cast<float>((mixCount - 1) % kMovesALayer + 1) / kMovesALayer;
+    } else {
+        closed = true;
+    }
+    eggBeatPlaneRenderer->own_material(layer).set_color("_Color", {1, 1, 1, alpha});
 }
 
 Routine Whisk::lift_out() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_renderer.h"
 #include "games/cake/batter_bowl.h"
 #include "games/common/stirring.h"
 
@@ -15,6 +16,8 @@ public:
     Ref<Object> cakeMixtureForTransfer;
     bool isDone = false;
     int mixCount = 0;
+    // Each closes a stage: `check4` the first layer, `check3` the second, `check2` the third, `check1` the whisking.
+    bool check1 = false, check2 = false, check3 = false, check4 = false;
 
 protected:
     // The finger has moved and now points that way.
@@ -34,10 +37,15 @@ private:
     void on_press() override;
     void on_release() override;
     void on_update() override;
+    // One move of the band whose last move is `last_move`: its layer fades in by a fiftieth, and the move after the
+    // band only closes it.
+    void fade_in_layer(int layer, int last_move, bool& closed);
 
+    Vec3 mouseDownRefPoint{0};  // just below the press
     bool canMove = false;
+    Vec2 currentPos{0}, previousPos{0};
+    Ref<MeshRenderer> eggBeatPlaneRenderer;
     bool isFirstClick = true;
-    Stirring stirring_;
 };
 
 class Cake_BowlManualMixer : public Whisk {

@@ -10,7 +10,7 @@ constexpr Vec3 kSpoonLifted{0, 0.07871f, 0};
 
 void Cake_SpoonManualMixer::on_press() {
     canMove = true;
-    stirring_.begin();
+    mouseDownRefPoint = stirring_reference(pointer_position());
 }
 
 void Cake_SpoonManualMixer::on_release() {
@@ -20,7 +20,7 @@ void Cake_SpoonManualMixer::on_release() {
 
 void Cake_SpoonManualMixer::on_update() {
     if (!canMove) return;
-    if (auto heading = stirring_.new_heading()) {
+    if (auto heading = stirring_heading(mouseDownRefPoint, currentPos, previousPos)) {
         soundController().PlayManualMixerSound();
         bowlItemAnchorTargetRotation = *heading;
     } else {

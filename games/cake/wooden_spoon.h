@@ -17,7 +17,8 @@ private:
 
     Quat bowlItemAnchorTargetRotation = kNoRotation;
     bool canMove = false;
-    Stirring stirring_;
+    Vec3 mouseDownRefPoint{0};  // just below the press
+    Vec2 currentPos{0}, previousPos{0};
 };
 
 class Cake_WoodenSpoon : public Component, UsesSound {

@@ -2,13 +2,14 @@
 
 #include "engine/engine.h"
 
-void Stirring::begin() { middle_ = pointer_position() - Vec2(0, 25); }
+Vec3 stirring_reference(Vec2 press) { return {press.x, press.y - 25, 0}; }
 
-std::optional<Quat> Stirring::new_heading() {
-    Vec2 move = pointer_position() - last_;
+std::optional<Quat> stirring_heading(Vec3 reference, Vec2& currentPos, Vec2& previousPos) {
+    currentPos = pointer_position();
+    const Vec2 move = currentPos - previousPos;
     if (glm::dot(move, move) < 1e-10f) return std::nullopt;
-    last_ = pointer_position();
-    return turn_about(-kUp, glm::degrees(std::atan2(last_.y - middle_.y, last_.x - middle_.x)));
+    previousPos = currentPos;
+    return turn_about(-kUp, glm::degrees(std::atan2(currentPos.y - reference.y, currentPos.x - reference.x)));
 }
 
 void swing_toward(Object& pivot, Quat heading) {

@@ -4,18 +4,13 @@
 
 #include "engine/core/object.h"
 
-// Turns a circling finger into a heading for the pivot that carries a spoon or a whisk.
-class Stirring {
-public:
-    // At the press. The circle's middle is taken to be just below it.
-    void begin();
-    // The world rotation that points where the finger is, if the finger has moved since the last call.
-    std::optional<Quat> new_heading();
+// A circling finger, seen from a point just below where it pressed, gives a spoon's or a whisk's pivot its heading.
 
-private:
-    Vec2 middle_{0};
-    Vec2 last_{0};
-};
+// The point that the circling is measured from, for a press here.
+Vec3 stirring_reference(Vec2 press);
+// Reads the pointer into `currentPos`. If it has moved since `previousPos`, that follows it, and the world rotation
+// that points the way the finger lies from `reference` comes back.
+std::optional<Quat> stirring_heading(Vec3 reference, Vec2& currentPos, Vec2& previousPos);
 
 // One step of the pivot's easing toward a heading.
 void swing_toward(Object& pivot, Quat heading);

@@ -80,6 +80,21 @@ TEST_F(TweenPlayers, AddedRotationHasNoReverseAndNoTarget) {
     EXPECT_EQ(moving.tweenValue.x, 1);
 }
 
+TEST_F(TweenPlayers, AReverseWithATargetKeepsItAndAPunchReverseIgnoresIt) {
+    TweenPlayer &scaling = add_player(Type::ScaleTo), &punching = add_player(Type::PunchScale);
+    scaling.isLocal = false;
+    wake();
+    for (TweenPlayer* player : {&scaling, &punching}) {
+        player->reverseTweenValue = Vec3(9);
+        player->object().set_local_scale(3);
+        player->PlayTweenReverse();
+    }
+    EXPECT_EQ(scaling.reverseTweenValue, Vec3(1));
+    EXPECT_EQ(punching.reverseTweenValue, Vec3(9));
+    run(1.1f);
+    EXPECT_EQ(scaling.object().local_scale(), Vec3(1));
+}
+
 TEST_F(TweenPlayers, ADelayedPlayWaitsOnlyIfAskedToOrAlways) {
     const std::tuple<const char*, bool, bool> cases[] = {
         // message, useCallDelay, waits

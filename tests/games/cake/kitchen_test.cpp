@@ -154,9 +154,10 @@ TEST_F(CakeKitchen, TheWhiskFadesInThreeLayersAndEndsOnMove201) {
         step(3);
         EXPECT_TRUE(is_near(alphas(), expected)) << moves;
     }
-    EXPECT_FALSE(whisk.isDone);
+    EXPECT_TRUE(whisk.check4 && whisk.check3 && whisk.check2);
+    EXPECT_FALSE(whisk.isDone || whisk.check1);
     wiggle(5);
-    EXPECT_TRUE(whisk.isDone && whisk.mixCount == 201);
+    EXPECT_TRUE(whisk.isDone && whisk.check1 && whisk.mixCount == 201);
 }
 
 TEST_F(CakeKitchen, TheDoorOpensOnlyOnALongEnoughDownwardSwipeBegunOnItsTurn) {
