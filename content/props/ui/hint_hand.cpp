@@ -18,6 +18,8 @@ constexpr float kFadeRate = 7;
 constexpr float kWaitAfterTouch = 0.5f;
 constexpr float kHandLength = 105;
 constexpr float kSlant = 32;
+// A hold: the finger lands, stays down while its timer fills, the full timer flashes, and the finger lifts.
+constexpr float kHoldLands = 0.3f, kHoldFull = 2.3f, kHoldFlashed = 2.55f, kHoldCycle = 2.85f;
 
 // One set of pictures for all the hands of a launch.
 struct HintPictures : System {
@@ -25,6 +27,8 @@ struct HintPictures : System {
     TexturePtr ring = touch_ring_picture();
     TexturePtr dot = trail_dot_picture();
     TexturePtr arrow = trail_arrow_picture();
+    TexturePtr hold_track = hold_track_picture();
+    TexturePtr hold_fill = hold_fill_picture();
 };
 
 struct Veils : System {
@@ -79,8 +83,12 @@ void HintHand::on_created() {
                 for (int i = 0; i < kMostDots; ++i) dots_.push_back(add_image(pictures, "Dot", set.dot));
                 arrow_ = add_image(pictures, "Arrow", set.arrow);
             }
+            if (gesture_ == Gesture::Hold) {
+                hold_track_ = add_image(pictures, "HoldTrack", set.hold_track);
+                hold_fill_ = add_image(pictures, "HoldFill", set.hold_fill);
+                hold_fill_->fill = Image::Fill::Clockwise;
+            }
             ring_ = add_image(pictures, "Ring", set.ring);
-            ring_->fill = Image::Fill::Clockwise;
             hand_ = add_image(pictures, "Hand", set.hand);
             return pictures;
         },
@@ -120,8 +128,9 @@ HintHand::Moment HintHand::moment() const {
             return {.along = ramp(0.3f, 0.9f, t), .lift = 1 - ramp(0.1f, 0.3f, t) + ramp(0.45f, 0.75f, t)};
         }
         case Gesture::Hold: {
-            const float t = std::fmod(time_, 2.4f);
-            return {.along = ramp(0.2f, 2, t), .lift = 1 - ramp(0, 0.3f, t) + ramp(2.1f, 2.4f, t)};
+            const float t = std::fmod(time_, kHoldCycle);
+            return {.along = std::clamp((t - kHoldLands) / (kHoldFull - kHoldLands), 0.f, 1.f),
+                    .lift = 1 - ramp(0, kHoldLands, t) + ramp(kHoldFlashed, kHoldCycle, t)};
         }
         case Gesture::Drag: {
             const float t = std::fmod(time_, 2.f);
@@ -150,15 +159,27 @@ void HintHand::pose_hand(Vec2 from, Vec2 to) {
     // The wrist trails below the fingertip and to its right, unless it would leave the screen there.
     const Vec2 edge = canvas_size() / 2.f - kHandLength * 0.75f;
     const Vec2 flip(std::max(from.x, to.x) > edge.x ? -1 : 1, std::min(from.y, to.y) < -edge.y ? -1 : 1);
+    // A held finger keeps pressing: the glove squeezes a little, in time with the timer.
+    const float press = gesture_ == Gesture::Hold ? 0.03f * (1 - now.lift) * std::sin(time_ * kTau * 2) : 0;
     hand_->object().set_pose({.at = Vec3(tip + Vec2(12, -16) * flip * now.lift, 0),
                               .angles = {0, 0, kSlant * flip.x * flip.y},
-                              .scale = Vec3(flip * (0.92f + 0.16f * now.lift), 1)});
+                              .scale = Vec3(flip * (0.92f + 0.16f * now.lift - press), 1)});
     hand_->color.a = opacity_ * now.opacity;
 
     const bool ripples = gesture_ == Gesture::Tap;
     ring_->object().set_pose({.at = Vec3(tip, 0), .scale = Vec3(ripples ? 0.6f + 0.7f * now.along : 0.9f)});
     ring_->color.a = opacity_ * (ripples ? (now.along > 0) * (1 - now.along * now.along) : 1 - now.lift);
-    if (gesture_ == Gesture::Hold) ring_->fill_amount = now.along;
+    if (hold_fill_) pose_hold_timer(tip, now);
+}
+
+void HintHand::pose_hold_timer(Vec2 tip, const Moment& now) {
+    const float t = std::fmod(time_, kHoldCycle), flash = ramp(kHoldFull, kHoldFlashed, t);
+    const float down = 1 - now.lift;
+    hold_track_->object().set_pose({.at = Vec3(tip, 0), .scale = Vec3(0.9f + 0.1f * down)});
+    hold_track_->color.a = opacity_ * (0.35f + 0.65f * down) * (1 - flash);
+    hold_fill_->object().set_pose({.at = Vec3(tip, 0), .scale = Vec3(1 + 0.3f * flash)});
+    hold_fill_->color.a = opacity_ * (1 - flash);
+    hold_fill_->fill_amount = now.along;
 }
 
 void HintHand::lay_trail(Vec2 from, Vec2 to) {

@@ -57,6 +57,7 @@ private:
     Moment moment() const;
     Vec2 way(float along, Vec2 from, Vec2 to) const;
     void pose_hand(Vec2 from, Vec2 to);
+    void pose_hold_timer(Vec2 tip, const Moment& now);
     void lay_trail(Vec2 from, Vec2 to);
 
     Gesture gesture_;
@@ -67,6 +68,7 @@ private:
 
     Ref<Object> pictures_;
     Ref<Image> hand_, ring_, arrow_;
+    Ref<Image> hold_track_, hold_fill_;  // a hold's timer round the fingertip
     std::vector<Ref<Image>> dots_;
     float time_ = 0;
     float opacity_ = 0;

@@ -34,6 +34,18 @@ TexturePtr touch_ring_picture() {
     });
 }
 
+TexturePtr hold_track_picture() {
+    return widget_picture({150, 150}, [](Painter& p) {
+        p.circle(0, 0, 62).stroke(with_alpha(kPlum, 0.25f), 20).stroke(with_alpha(kWhite, 0.75f), 13);
+    });
+}
+
+TexturePtr hold_fill_picture() {
+    return widget_picture({150, 150}, [](Painter& p) {
+        p.circle(0, 0, 62).stroke(kPink.dark, 20).stroke(kGold.light, 12).stroke(kGold.mid, 5);
+    });
+}
+
 TexturePtr trail_dot_picture() {
     return widget_picture({20, 20}, [](Painter& p) { p.circle(0, 0, 6).stroke(kPink.mid, 4).fill(kWhite); });
 }
