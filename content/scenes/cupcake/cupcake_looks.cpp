@@ -26,7 +26,7 @@ Model cream(Tint color, int sprinkles) {
 }
 
 Model on_pick(const Model& top) {
-    return Model().add(capsule(.008, .3, 5), at(0, .15, 0), 0xFFF3D6).add(top, at(0, .26, 0));
+    return Model().add(capsule(.008, .24, 5), at(0, .12, 0), 0xFFF3D6).add(top, at(0, .22, 0));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::vector<Model> cupcake_fruits() {
 }
 
 std::vector<Model> cupcake_decorations() {
-    return {on_pick(candy_star(.19)), on_pick(candy_heart(.18)), candle(.42, 0x4CC9F0)};
+    return {on_pick(candy_star(.19)), on_pick(candy_heart(.18)), candle(.36, 0x4CC9F0)};
 }
 
 Model cupcake_tray(const std::vector<Vec3>& places) {

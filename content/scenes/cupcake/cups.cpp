@@ -33,11 +33,12 @@ Object& add_sponge(Object& cup) {
     // Fruit and decorations sit on the cream if there is any, and otherwise on the sponge.
     Object &cream = *baked.children()[0], &fruit = *baked.children()[1], &decoration = *baked.children()[2];
     cream.set_local_position(kUp * (kSpongeTop - .045f));
-    decoration.set_local_angles({6, 0, -20});
+    // A topper stands up from its own cupcake, leaning a little toward the child, never over the cupcake behind.
+    decoration.set_local_angles({-10, 0, 0});
     every_step(baked, [&] {
         const float lift = shows_one(cream.require<CupCake_Topping>().items) ? kCreamHeight - .06f : 0;
         fruit.set_local_position({0, kSpongeTop + lift, -.015f});
-        decoration.set_local_position({.05f, kSpongeTop - .1f + lift * .6f, .04f});
+        decoration.set_local_position({.06f, kSpongeTop - .1f + lift * .6f, -.03f});
     });
     return baked;
 }
