@@ -1,11 +1,15 @@
 #include "tests/playtest/player.h"
 
+#include "content/props/ui/hint_hand.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
 constexpr float kLongestStep = 120;  // seconds, after which the game has stalled
 constexpr float kSmallestTarget = 80;
+constexpr float kLostAfter =
+    3;  // seconds that the impatient player's thing may stay out of reach before it looks round
 
 [[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
 
@@ -39,8 +43,14 @@ void Player::perform(const std::string& verb, const Target& what, const Conditio
 
 std::optional<Vec2> Player::wait_for_turn(const Target& what, const Condition& goal, double deadline) {
     std::optional<Vec2> last;
+    double reachable = device_.now();
     for (int calm_looks = 0; device_.now() < deadline && !(goal && goal.holds()); wait(0.05f)) {
         auto at = what.touch_point();
+        if (at || !is_impatient()) {
+            reachable = device_.now();
+        } else if (device_.now() > reachable + kLostAfter && follow_a_tapping_hand()) {
+            reachable = device_.now();
+        }
         // Without a goal there is no second chance, so even the impatient player lets the thing arrive.
         if (at && goal && is_impatient()) return at;
         bool invited = is_impatient() || !expects_hints || hint_showing().holds();
@@ -79,6 +89,16 @@ void Player::fidget() {
         if (auto resume = Target("ResumeButton").touch_point()) poke(*resume);
         wait(0.3f);
     }
+}
+
+bool Player::follow_a_tapping_hand() {
+    for (const HintHand* hand : find_all<HintHand>()) {
+        const auto shown = hand->is_showing() ? hand->demonstration() : std::nullopt;
+        if (!shown || shown->gesture != HintHand::Gesture::Tap) continue;
+        poke(canvas_to_screen(shown->from));
+        return true;
+    }
+    return false;
 }
 
 void Player::wait(float seconds) {

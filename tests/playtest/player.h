@@ -9,7 +9,8 @@
 //
 // The patient player waits for things to come to rest and checks that they are big enough for a small finger. The
 // impatient one taps twice, lets go early, grabs again at once, and between moves pokes at the kitchen and at
-// "PauseButton" (then "ResumeButton").
+// "PauseButton" (then "ResumeButton"). When a stray poke has led somewhere that its next thing cannot be touched, it
+// does what a hint hand taps, as a child would.
 class Player {
 public:
     explicit Player(Device& device) : device_(device), random_(device.options().seed * 7919 + 1) {}
@@ -62,6 +63,8 @@ private:
     void check_size(const Target& what) const;
     bool wait_for(const Condition& condition, float at_most);
     void fidget();
+    // Taps where a hint hand shows a tap; false if none does.
+    bool follow_a_tapping_hand();
     void poke(Vec2 at);
 
     void down(Vec2 at);
