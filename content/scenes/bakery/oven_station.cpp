@@ -96,10 +96,8 @@ void wire_oven(const Bakery& bakery, const OvenParts& oven, SwipeOvenPan& pan, S
 
     wire_knob(button, oven.power);
     button.canIgniteOn = false;
+    // The switch makes no sound of its own: the oven answers it with its light and its hum.
     button.ovenHint = hint_tap(bakery.ui.hints, oven.power.object).hidden();
-    when(
-        button.object(), [&button] { return button.mat->texture == button.texButtonOn; },
-        [&sounds = bakery.sounds] { sounds.PlayButtonTapSound(); });
 
     add_baking_view(bakery, door);
     add_hints(bakery, oven, pan, door);

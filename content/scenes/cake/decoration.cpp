@@ -22,19 +22,13 @@ constexpr TableView kDecoratingView{.target = kTablePlace + Vec3(0.22f, 0.55f, 0
 constexpr float kArrivalTime = 1.25f;
 constexpr float kSecondsPerTurn = 20;
 
-// The drag rotation and the zoom turn things in silence; a soft ratchet says that the fingers move them. Only a step in
-// which the finger moved counts, so that a turn made by anything else while a finger rests is not heard.
-void add_turn_sounds(Object& controls, CakeAndCameraRotate& rotate, Camera& camera) {
-    const auto moving = [] { return !touches().empty() && touches().front().phase == Touch::Phase::Moved; };
-    const auto turning = [=, &rotate] { return moving() && rotate.object().is_active() && rotate.is_enabled(); };
+// The zoom works in silence; a soft ratchet says that the fingers move the lens. Only a step in which a finger moved
+// counts, so that a change made by anything else while the fingers rest is not heard. Turning the cake and tilting the
+// view by one finger make no sound at all.
+void add_zoom_sound(Object& controls, Camera& camera) {
+    const auto pinching = [] { return touches().size() == 2 && touches().front().phase == Touch::Phase::Moved; };
     add_turn_sound(
-        controls, effects::turn_tick, [&rotate] { return rotate.cake->angles().y; },
-        [turning, &rotate] { return turning() && !rotate._cakeTurnTween->is_enabled(); }, 45);
-    add_turn_sound(
-        controls, effects::turn_tick, [&rotate] { return rotate.camTargetRotationX; }, turning, 10);
-    add_turn_sound(
-        controls, effects::turn_tick, [&camera] { return camera.field_of_view; },
-        [=] { return moving() && touches().size() == 2; }, 10);
+        controls, effects::turn_tick, [&camera] { return camera.field_of_view; }, pinching, 10);
 }
 
 Object& add_manual_controls(const Bakery& bakery, Cake_Manager& manager) {
@@ -49,7 +43,7 @@ Object& add_manual_controls(const Bakery& bakery, Cake_Manager& manager) {
     rotate._cakeTurnTween = manager._tweenRotOfCake;
     rotate._cakeManager = manager;
     manager.cameraRotate = rotate.object();
-    add_turn_sounds(controls, rotate, bakery.rig.camera);
+    add_zoom_sound(controls, bakery.rig.camera);
     return controls;
 }
 

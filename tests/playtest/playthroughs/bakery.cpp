@@ -39,7 +39,10 @@ void bake_in_oven(Player& player, const std::string& pan) {
     const int slides = player.device().times_traced("sound", "tool-begin");
     player.swipe(pan, kUpward, player.traced("sound", "tool-begin", slides + 1));
     player.swipe("OvenDoor", kUpward, door_swung(player, 2));
+    const int taps = player.device().times_traced("sound", "button-tap");
     player.tap("OvenSwitch", appeared("OvenTimer"));
+    // The switch itself is silent; the oven answers it. A fidget may have tapped the pause button meanwhile.
+    if (!player.is_impatient()) player.expect_times("sound", "button-tap", taps);
     player.wait(4);
     player.look("baking");
     player.swipe("OvenDoor", kDownward, door_swung(player, 3));

@@ -69,11 +69,14 @@ void place_fruit(Player& player) {
 
 void look_round(Player& player) {
     const Target cloth = Target::at({0.2f, 0.12f}), wall = Target::at({0.1f, 0.6f});
+    const int ticks = player.device().times_traced("sound", "turn-tick");
     const auto heading = [] { return find_object("CakeParent")->angles().y; };
     player.swipe(cloth, {-90, 0}, changes("a turned cake", heading, 60));
     const auto tilt = [] { return main_camera().object().angles().x; };
     player.swipe(wall, {0, -90}, changes("a view from above", tilt, 15));
     player.swipe(wall, {0, 56}, changes("a view from the front", tilt, 15));
+    // Turning and tilting by one finger are silent; only the zoom ticks.
+    player.expect_times("sound", "turn-tick", ticks);
     const auto zoom = [] { return main_camera().field_of_view; };
     for (float spread : {-60.f, 60.f}) {
         const Condition zoomed = changes("another zoom", zoom, 20);
@@ -105,8 +108,10 @@ void decorate_cake(Player& player) {
     player.drag("Trimming0", on_side(0, 0), appeared("TrimmingOnCake"));
     look_round(player);
     go_on_to(player, "Topper");
+    const int lifts = player.device().times_traced("sound", "pick-up");
     player.drag("Topper4", on_top(0, 0), shown("TopperOnCake4"));
     player.drag("Topper0", on_top(0, 0), shown("TopperOnCake0") && gone("TopperOnCake4"));
+    player.expect_times("sound", "pick-up", lifts);
     take_photo(player);
 
     player.tap("Done", shown("Character"));

@@ -1,5 +1,3 @@
-#include <type_traits>
-
 #include "content/art/attach.h"
 #include "content/props/food/sweets.h"
 #include "content/props/staging.h"
@@ -8,10 +6,7 @@
 #include "content/scenes/cake/decoration/decorating.h"
 #include "content/scenes/cake/decoration/patterns.h"
 #include "content/scenes/cake/decoration/toppers.h"
-#include "content/sound/effects.h"
-#include "content/sound/touch_sound.h"
 #include "engine/render/particle_system.h"
-#include "shell/sound/basic_sounds.h"
 
 namespace {
 
@@ -68,11 +63,7 @@ Object& add_drop_bar(const Decorating& decorating, CakeState state, const std::s
         item._cakeUpperTextureTopping = follower;
         item._rayCastToCake = decorating.picker;
         wire(item);
-        // The other items chime as they are picked; a topper is lifted in silence by its own rules.
-        if constexpr (std::is_same_v<Item, Cake_TopDecoration>) {
-            AudioSource& lift = add_soft_sound(bar.items[i].object, effects::pick_up);
-            bar.items[i].events.on_down.add([&lift] { play_effect(lift); });
-        }
+        // The other items chime as they are picked; a topper is picked up in silence.
         bar.items[i].events.on_up.add([has_dropped, &picker = decorating.picker, &sparkles = decorating.sparkles] {
             if (!picker.canChangeTex) return;
             *has_dropped = true;
