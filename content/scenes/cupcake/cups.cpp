@@ -38,7 +38,7 @@ Object& add_sponge(Object& cup) {
     every_step(baked, [&] {
         const float lift = shows_one(cream.require<CupCake_Topping>().items) ? kCreamHeight - .06f : 0;
         fruit.set_local_position({0, kSpongeTop + lift, -.015f});
-        decoration.set_local_position({.06f, kSpongeTop - .1f + lift * .6f, -.03f});
+        decoration.set_local_position({.1f, kSpongeTop - .1f + lift * .6f, -.04f});
     });
     return baked;
 }
