@@ -1,5 +1,5 @@
 // Soft sounds for touches that a thing's own rules answer with silence: a knob turned off, a spoon lowered, a jug
-// lifted, a cake turned. They play like any effect, only while effects are switched on.
+// lifted, a view zoomed. They play like any effect, only while effects are switched on.
 #pragma once
 
 #include <functional>

@@ -63,7 +63,6 @@ Object& add_drop_bar(const Decorating& decorating, CakeState state, const std::s
         item._cakeUpperTextureTopping = follower;
         item._rayCastToCake = decorating.picker;
         wire(item);
-        // The other items chime as they are picked; a topper is picked up in silence.
         bar.items[i].events.on_up.add([has_dropped, &picker = decorating.picker, &sparkles = decorating.sparkles] {
             if (!picker.canChangeTex) return;
             *has_dropped = true;
