@@ -118,7 +118,7 @@ Routine Manager::BackButtonE() {
     for (const auto& piece : toppingCollider->children()) piece->destroy();
     set_all_active({backBtnGO, pattyFinal, lettuceGO, toppingCollider}, false);
     yIncreaseCount = 0;
-    yPosTopping = kFirstLayer;
+    yPosTopping = backupYposTopping;
     _gameState = GameState::KetchupMasking;
     glide(toppingBar, kBarAside, kBarTime);
     co_await seconds(kBarTime);
@@ -128,12 +128,12 @@ Routine Manager::BackButtonE() {
 }
 
 void Manager::TypeCheese() {
-    if (std::exchange(lastObjectType, Layer::Closed) == Layer::typeVegi) ToppingYpos();
+    if (std::exchange(lastObjectType, 0) == typeVegi) ToppingYpos();
 }
 
 void Manager::TypeLastObjectCheese() {
     ToppingYpos();
-    lastObjectType = Layer::Closed;
+    lastObjectType = 0;
 }
 
 void Manager::ToppingYpos() {

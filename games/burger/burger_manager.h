@@ -58,7 +58,7 @@ public:
     void BackButton();
     void TypeVegi() {}  // slices share a layer
     void TypeCheese();
-    void TypeLastObjectVegi() { lastObjectType = Layer::typeVegi; }
+    void TypeLastObjectVegi() { lastObjectType = typeVegi; }
     void TypeLastObjectCheese();
     void ToppingYpos();
     void ToppingDecreaseYpos() { yPosTopping -= kLayerHeight; }
@@ -69,8 +69,6 @@ public:
     void messages(Messages& m) override;
 
 private:
-    enum class Layer { Closed, typeVegi };  // slices leave their layer open
-
     void on_start() override;
     void set_in_front(bool in_front);
     void set_painting(bool painting);
@@ -94,7 +92,10 @@ private:
 
     Ref<Exit> exit;
     bool isFirstTime = true;
-    Layer lastObjectType = Layer::Closed;
+    float backupYposTopping = kFirstLayer;  // where Back starts the stack again
+    // The kind of the last piece laid while its layer is open, 0 when none is: slices leave their layer open, and a
+    // cheese or lettuce closes its own at once, so it never stays there.
+    int lastObjectType = 0, typeVegi = 1, typeCheese = 2;
     bool awaits_sauce_ = false;
     bool going_home_ = false;
 };

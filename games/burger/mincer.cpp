@@ -19,13 +19,27 @@ void Burger_MincerTop::await_move(Object& hint) {
 }
 
 void Burger_MincerTop::on_drag() {
-    if (moves_ == 4 || !std::exchange(canIntract, false)) return;
+    if (!canIntract) return;
+    if (std::exchange(isFirstTime, false)) {
+        isSecondTime = true;
+        take_off();
+        _meatPiece->CanIntract();
+    } else if (std::exchange(isSecondTime, false)) {
+        isThirdTime = true;
+        put_on();
+        _mincerButton->CanStartOven();
+    } else if (std::exchange(isThirdTime, false)) {
+        isFourthTime = true;
+        take_off();
+        _mincerBowl->CanIntract();
+    } else if (std::exchange(isFourthTime, false)) {
+        put_on();
+        start(MincedE());
+    } else {
+        return;
+    }
+    canIntract = false;
     boxCollider->disable();
-    ++moves_ % 2 ? take_off() : put_on();
-    if (moves_ == 1) _meatPiece->CanIntract();
-    if (moves_ == 2) _mincerButton->CanStartOven();
-    if (moves_ == 3) _mincerBowl->CanIntract();
-    if (moves_ == 4) start(MincedE());
 }
 
 void Burger_MincerTop::take_off() {

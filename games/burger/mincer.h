@@ -34,7 +34,8 @@ private:
     void put_on();
     Routine MincedE();
 
-    int moves_ = 0;
+    // Which move of the cycle comes next: exactly one is set until the fourth, after which none is.
+    bool isFirstTime = true, isSecondTime = false, isThirdTime = false, isFourthTime = false;
 };
 
 class Burger_MeatPeice : public Burger::CarriedPiece {

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr Vec3 kOverBall{0.0253f, 0.0516f, -0.0016f};
-constexpr Vec3 kTipped{0, 0, 64.4f};
 constexpr int kBalls = 4, kPuffs = 3;
 }  // namespace
 

@@ -8,6 +8,7 @@
 class Burger_OilSpray : public DragToPour {
 public:
     static constexpr float kAsideX = 1.7f;
+    static constexpr Vec3 kTipped{0, 0, 64.4f};  // over a ball
 
     Ref<BunMakingManager> _manager;
     Ref<BoxCollider> boxCollider;

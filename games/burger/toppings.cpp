@@ -16,10 +16,11 @@ void ToppingItem::picked() {
 }
 
 void ToppingPiece::on_update() {
-    slide_under_finger(object(), yPos);
+    if (canMove) slide_under_finger(object(), yPos);
     if (!pointer_released()) return;
     if (!isInCollision) return object().destroy();
     sounds().PlayDoneEffectSound();
+    canMove = false;
     object().set_parent(parent);
     laid(Ref<BurgerMakingMANAGER>(find_first<BurgerMakingMANAGER>()));
     destroy();

@@ -11,7 +11,8 @@ class ToppingPiece : public Component {
 public:
     float yPos = 0;  // world
     bool isInCollision = false;
-    Ref<Object> parent;  // the stack last touched
+    Ref<Object> parent;   // the stack last touched
+    bool canMove = true;  // follows the finger until it is laid
 
 private:
     virtual void laid(BurgerMakingMANAGER& manager) = 0;

@@ -83,18 +83,20 @@ BoxCollider& add_grip(Object& object, Vec3 size, Vec3 centre) {
     return collider;
 }
 
-BoxCollider& make_pressable(const PowerSwitch& look, std::string name) {
+BoxCollider& make_pressable(const PowerSwitch& look, std::string name, Click click) {
     look.object.name = std::move(name);
-    every_step(look.object, [face = look.material, last = look.off]() mutable {
-        if (std::exchange(last, face->texture) != face->texture) sounds().PlayButtonTapSound();
-    });
+    if (click == Click::Heard) {
+        every_step(look.object, [face = look.material, last = look.off]() mutable {
+            if (std::exchange(last, face->texture) != face->texture) sounds().PlayButtonTapSound();
+        });
+    }
     return look.object.add<BoxCollider>(Vec3(.066f, .066f, .04f));
 }
 
-void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name) {
+void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name, Click click) {
     wire_faces(knob, look);
     knob.canIgniteOn = false;
-    make_pressable(look, std::move(name));
+    make_pressable(look, std::move(name), click);
 }
 
 Object& slides_in(Object& object, Vec3 from, float seconds) {

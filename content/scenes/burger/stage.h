@@ -54,9 +54,10 @@ NextPopup add_next_popup(const Stage& stage, std::string cheer);
 
 // The collider of something that the finger carries.
 BoxCollider& add_grip(Object& object, Vec3 size, Vec3 centre = Vec3(0));
-// Gives the switch a finger-sized collider and a click.
-BoxCollider& make_pressable(const PowerSwitch& look, std::string name);
-void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name);
+// Gives the switch a finger-sized collider and a click, unless it is one that works in silence.
+enum class Click { Heard, Silent };
+BoxCollider& make_pressable(const PowerSwitch& look, std::string name, Click click = Click::Heard);
+void wire_switch(TwoPressSwitch& knob, const PowerSwitch& look, std::string name, Click click = Click::Heard);
 
 // ---- Looks and sounds
 

@@ -29,9 +29,9 @@ PouringStream& add_liquid(Tool& tool, Vec3 spout, Vec3 landing, float radius, Ti
 void add_water(const Pizzeria& pizzeria, Object& mixture) {
     constexpr float kHeight = 1.9f;
     const Vec3 middle = kUp * kHeight / 2.f;
-    Object& object =
-        add_carried(pizzeria, pizzeria.root,
-                    {"WaterJug", jug(kHeight, 0xB896FF), {1.8f, kHeight}, kSiftingPlace + Vec3(3.2f, 0, 0)});
+    Object& object = add_carried(
+        pizzeria.root, {"WaterJug", jug(kHeight, 0xB896FF), {1.8f, kHeight}, kSiftingPlace + Vec3(3.2f, 0, 0)});
+    sound_on_press(object, pizzeria.sounds._toolbeginSound);
     Object& look = *object.find_child("Look");
     look.add<PopIn>(.3f);
     auto& jug = object.hide().add<WaterJug>();
@@ -59,14 +59,13 @@ constexpr float kBottleHeight = 1.9f;
 constexpr Vec3 kBottleSpout{0, kBottleHeight / 2, 0};
 
 template <class Bottle>
-Bottle& add_bottle(const Pizzeria& pizzeria, Object& parent, const Label& label, Tint contents, float x, Vec3 mouth) {
-    Object& object = add_carried(pizzeria, parent,
-                                 {label.words,
-                                  bottle(kBottleHeight, label, contents),
-                                  {1.1f, kBottleHeight},
-                                  kBowl + Vec3(x, 0, 0),
-                                  Bottle::kOverBowl,
-                                  pouring_place(mouth, kBottleSpout, CappedBottle::kTilt)});
+Bottle& add_bottle(Object& parent, const Label& label, Tint contents, float x, Vec3 mouth) {
+    Object& object = add_carried(parent, {label.words,
+                                          bottle(kBottleHeight, label, contents),
+                                          {1.1f, kBottleHeight},
+                                          kBowl + Vec3(x, 0, 0),
+                                          Bottle::kOverBowl,
+                                          pouring_place(mouth, kBottleSpout, CappedBottle::kTilt)});
     auto& tool = object.add<Bottle>();
     // The cap's moves are a few hundredths long.
     constexpr float kCapFrame = 14;
@@ -88,23 +87,24 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
     pizzeria.manager._flourExtraIngredient = group;
 
     const Vec3 yeast_spot{-.62f, kWaterLevel, -.1f};
-    auto& yeast = add_bottle<YeastBottle>(pizzeria, bottles, {"Yeast", Emblem::Wheat, 0xFF9A55}, kYeast, -2.7f,
+    auto& yeast = add_bottle<YeastBottle>(bottles, {"Yeast", Emblem::Wheat, 0xFF9A55}, kYeast, -2.7f,
                                           kBowl + yeast_spot + kUp * 2.15f);
     yeast.colliderName = bowl.name;
-    yeast.particle = add_grains(pizzeria, yeast.object(), kBottleSpout, kBowl.y + kWaterLevel, kYeast);
+    yeast.particle = add_grains(yeast.object(), kBottleSpout, kBowl.y + kWaterLevel, kYeast);
     add_deposit(mixture, yeast_spot, powder_heap(.45f, .4f, kYeast), yeast.particle, 3.4f);
     join_group(pizzeria, yeast, group, bowl);
 
     const Vec3 oil_spot{.62f, kWaterLevel + .02f, .1f};
-    auto& oil = add_bottle<OliveOil>(pizzeria, bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, 2.5f,
-                                     kBowl + oil_spot + Vec3(.4f, 2, 0));
+    auto& oil =
+        add_bottle<OliveOil>(bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, 2.5f, kBowl + oil_spot + Vec3(.4f, 2, 0));
     PouringStream& stream = add_liquid(oil, kBottleSpout, kBowl + oil_spot, .06f, kOil);
     add_deposit(mixture, oil_spot, puddle(.48f, kOil), stream.object(), 3);
     join_group(pizzeria, oil, group, bowl);
+    sound_in_and_out(pizzeria, oil);
 
     const Vec3 salt_spot{0, kWaterLevel, -.55f};
     SaltBottle& salt = add_seasoning(
-        pizzeria, bottles, {{"Salt", Emblem::Star, 0x4BAEF5}, 0xFFF0F5, kBowl + Vec3(3.9f, 0, 0), kBowl + salt_spot});
+        bottles, {{"Salt", Emblem::Star, 0x4BAEF5}, 0xFFF0F5, kBowl + Vec3(3.9f, 0, 0), kBowl + salt_spot});
     salt.colliderName = bowl.name;
     add_deposit(mixture, salt_spot, powder_heap(.36f, .34f, 0xFFE3EE), salt.particle, 2);
     join_group(pizzeria, salt, group, bowl);

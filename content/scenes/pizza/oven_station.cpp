@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kBakingSeconds = 6.3f;
 constexpr float kUnderPan = PizzaPan::kInOven.y - .14f;
+constexpr Vec3 kPanComesFrom{12, 1.2f, -.6f};  // from the oven's mouth, beyond the right edge of its view
 
 // Browns over the raw base from when it is shown, while any grated cheese melts.
 Object& add_baked_look(MANAGER_PizzaMaking& manager, Object& on_pan) {
@@ -56,6 +57,24 @@ void add_timer(const Pizzeria& pizzeria, OvenDoor& door) {
     });
 }
 
+// The pan's trips between the table and the oven are straight lines that run right past the camera at the oven, where
+// the pan would sweep across the picture, huge. Seen from there, it slides along the oven's front instead.
+void slide_along_the_oven(PizzaPan& pan) {
+    Object &object = pan.object(), &look = *object.find_child("Pan");
+    const Vec3 rest = look.local_position();
+    every_step(object, [&object, &look, rest] {
+        look.set_local_position(rest);
+        const Vec3 at = object.local_position();
+        for (const Vec3 table : {PizzaPan::kToppingPlace, PizzaPan::kServed}) {
+            const Vec3 trip = PizzaPan::kAtOvenMouth - table;
+            const float done = glm::dot(at - table, trip) / glm::dot(trip, trip);
+            if (done <= 0 || done >= 1 || glm::distance(at, table + trip * done) > .01f) continue;
+            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + kPanComesFrom * (1 - done));
+            return;
+        }
+    });
+}
+
 }  // namespace
 
 void add_pizza_oven(const Pizzeria& pizzeria, Object& on_pan) {
@@ -94,5 +113,6 @@ void add_pizza_oven(const Pizzeria& pizzeria, Object& on_pan) {
     pan.hintDown = hint_tap(hints, pan.object()).hidden();
     sound_on_press(pan.object(), pizzeria.sounds._toolbeginSound);
     add_rack(pizzeria.root, pan);
+    slide_along_the_oven(pan);
     add_timer(pizzeria, door);
 }

@@ -24,11 +24,7 @@ Object& add_celebration(const Pizzeria& pizzeria) {
 
     const ChefParts chef = add_chef(party, {kChefPlace, {0, 22, 0}}, kChefHeight, ChefLook::Theo);
     when(
-        chef.object, [] { return true; },
-        [chef, &sounds = pizzeria.sounds] {
-            chef.animator.set_trigger("Clap1");
-            sounds.PlayGoodJobSound();
-        });
+        chef.object, [] { return true; }, [chef] { chef.animator.set_trigger("Clap1"); });
     return party;
 }
 

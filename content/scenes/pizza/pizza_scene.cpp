@@ -12,6 +12,7 @@ namespace {
 constexpr float kOvenPitch = 29;
 constexpr Vec3 kOvenView{PizzaPan::kInOven.x, -4.6f, 1.1f};
 constexpr Vec3 kBakingView{PizzaPan::kInOven.x, -7.3f, 7.3f};
+constexpr Vec3 kStoveView{-5.6f, -2.85f, 11.5f};
 
 // The bake moves the camera between two fixed local places; this frame makes them our two views of the oven.
 Object& add_camera_frame(Object& root) {
@@ -33,7 +34,8 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.5f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1.4f, .95f, 0), 5.3f, 32));
-    manager.posStove = station(viewpoint({-5.6f, -2.85f, 11.5f}, 5.5f, 24));
+    // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it.
+    manager.posStove = station(viewpoint({-3.2f, -2.85f, 11.7f}, 8.1f, 24));
     manager.posMixerPot = station(viewpoint({-13.9f, -2.25f, 12.3f}, 5.7f, 22));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
@@ -57,7 +59,8 @@ void add_close_ups(const Pizzeria& pizzeria) {
     const auto pot_leaving = [&pot] {
         return pot.isCollided && !is_tweening(pot.object()) && pot.object().position().x > -6;
     };
-    move_to(viewpoint({-14, -1.2f, 12.3f}, 7.4f, 18), pot_lifted);
+    move_to(viewpoint(kStoveView, 5.5f, 24), [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
+    move_to(viewpoint({-14, -.75f, 12.3f}, 8.4f, 18), pot_lifted);
     move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
     move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), 4.15f, 52),
             [&manager] { return manager.is_topping(); });

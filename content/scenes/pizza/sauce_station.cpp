@@ -78,13 +78,12 @@ void add_vegetables(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
     for (const Vegetable& vegetable : vegetables) {
         constexpr float kHeight = .6f;
         const Model dish = small_bowl(.8f, vegetable.dish).transform(at().scale(1, .6f, 1));
-        Object& object = add_carried(pizzeria, dishes.model,
-                                     {vegetable.name,
-                                      dish,
-                                      {1.55f, kHeight},
-                                      kPotPlace + vegetable.place,
-                                      SauceIngredient::kOverPot,
-                                      kPotPlace + Vec3(1, 2.15f, 0)});
+        Object& object = add_carried(dishes.model, {vegetable.name,
+                                                    dish,
+                                                    {1.55f, kHeight},
+                                                    kPotPlace + vegetable.place,
+                                                    SauceIngredient::kOverPot,
+                                                    kPotPlace + Vec3(1, 2.15f, 0)});
         auto& tray = object.add<SauceIngredient>();
         tray.itemsToDrop = add_model(object, "Pieces", {kUp * .06f}, strewn(vegetable.piece, 7, .46f, ++seed, 16));
         tray.bowlItems = add_model(contents, std::string("Chopped") + vegetable.name, {kUp * (.55f + seed * .06f)},
@@ -92,6 +91,7 @@ void add_vegetables(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
                              .hide();
         when_shown(tray.bowlItems, [&sounds = pizzeria.sounds] { sounds.PlayEggDropSound(); });
         join_group(pizzeria, tray, group, pot.object());
+        sound_in_and_out(pizzeria, tray);
     }
 }
 
@@ -108,7 +108,7 @@ void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
         {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(3.8f, 0, 0), landing}};
     int seed = 0;
     for (const Seasoning& seasoning : seasonings) {
-        SaltBottle& shaker = add_seasoning(pizzeria, shakers.model, seasoning);
+        SaltBottle& shaker = add_seasoning(shakers.model, seasoning);
         shaker.colliderName = pot.object().name;
         const Model flake(ball({.07f, .025f, .045f}, 5), seasoning.color);
         add_deposit(contents, kUp * .86f, strewn(flake, 30, .9f, ++seed), shaker.particle, 1.6f);

@@ -12,28 +12,19 @@ struct PressSound : Component {
     void on_press() override { play_effect(sound); }
 };
 
-struct SoundWhileShown : Component {
-    Ref<AudioSource> sound;
-    void on_enabled() override { play_effect(sound); }
-    void on_disabled() override {
-        if (sound) sound->stop();
-    }
-};
-
 struct GroupMembers : Component {
     std::vector<Ref<GroupedIngredient>> tools;
 };
 
 }  // namespace
 
-Object& add_carried(const Pizzeria& pizzeria, Object& parent, const CarriedThing& thing) {
+Object& add_carried(Object& parent, const CarriedThing& thing) {
     const Vec3 middle = kUp * thing.size.y / 2.f, shift = thing.pours_at - thing.fixed;
     Object& frame = parent.add_child(thing.name + "Frame", {shift});
     Object& object = frame.add_child(thing.name, {thing.stands_at + middle - shift});
     add_standing(object.add_child("Model"), "Look", {-middle}, thing.model).require<BlobShadow>().ground = kPizzeriaTop;
     object.add<BoxCollider>(Vec3(thing.size, thing.size.x)).as_trigger();
     add_kinematic_body(object);
-    sound_on_press(object, pizzeria.sounds._toolbeginSound);
     return object;
 }
 
@@ -65,6 +56,10 @@ void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIng
                is_camera_still(group._manager) && !is_tweening(group.object());
     });
     members.push_back(tool);
+}
+
+void sound_in_and_out(const Pizzeria& pizzeria, GroupedIngredient& tool) {
+    sound_on_press(tool.object(), pizzeria.sounds._toolbeginSound);
     when(
         tool.object(),
         [&tool] {
@@ -74,19 +69,18 @@ void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIng
         [&sounds = pizzeria.sounds] { sounds.PlayToolEndSound(); });
 }
 
-Object& add_grains(const Pizzeria& pizzeria, Object& tool, Vec3 spout, float landing_height, Tint color) {
+Object& add_grains(Object& tool, Vec3 spout, float landing_height, Tint color) {
     ParticleSystem& grains = add_particles(tool, spout, falling_powder(.24f, landing_height, color));
     // Nothing falls until the mouth is over the vessel.
     every_step(grains.object(), [&] { grains.emission = angle_between(0, tool.local_angles().z) > 55; });
-    grains.object().add<SoundWhileShown>().sound = pizzeria.sounds._sugarDrop;
     return grains.object().hide();
 }
 
-SaltBottle& add_seasoning(const Pizzeria& pizzeria, Object& parent, const Seasoning& seasoning) {
+SaltBottle& add_seasoning(Object& parent, const Seasoning& seasoning) {
     constexpr float kHeight = 1.45f, kTilt = 125;
     const Vec3 spout = kUp * kHeight / 2.f;
     const Model model = shaker(kHeight, seasoning.label, seasoning.color);
-    Object& object = add_carried(pizzeria, parent, {seasoning.label.words, model, {1, kHeight}, seasoning.stands_at});
+    Object& object = add_carried(parent, {seasoning.label.words, model, {1, kHeight}, seasoning.stands_at});
     Object& body = *object.find_child("Model");
 
     auto& shake = body.add<PositionTween>();
@@ -101,7 +95,7 @@ SaltBottle& add_seasoning(const Pizzeria& pizzeria, Object& parent, const Season
     tool.collidePos = pouring_place(seasoning.landing + kUp * 1.4f, spout, kTilt);
     tool.collideRot = {0, 0, kTilt};
     tool.animTime = 2;
-    tool.particle = add_grains(pizzeria, object, spout, seasoning.landing.y, seasoning.color);
+    tool.particle = add_grains(object, spout, seasoning.landing.y, seasoning.color);
     return tool;
 }
 

@@ -17,14 +17,16 @@ struct CarriedThing {
     Vec3 pours_at{0};  // and where that is to be
 };
 
-// With a collider, a body and a child "Model".
-Object& add_carried(const Pizzeria& pizzeria, Object& parent, const CarriedThing& thing);
+// With a collider, a body and a child "Model". It is silent: a tool that makes itself heard is given its sounds.
+Object& add_carried(Object& parent, const CarriedThing& thing);
 // A tall, unseen namesake of the vessel, so that a tool carried high above it arrives too.
 Object& add_drop_zone(Object& vessel, float width);
 
 FlourExtraIngredients& add_ingredient_group(const Pizzeria& pizzeria, Object& object, std::string report, int tools);
 // Makes the tool usable. Its hint, which leads to `target`, shows when those that joined earlier have been used.
 void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIngredients& group, Object& target);
+// A sound as the tool is picked up, and another as it settles back in its place after pouring.
+void sound_in_and_out(const Pizzeria& pizzeria, GroupedIngredient& tool);
 
 struct Seasoning {
     Label label;
@@ -32,9 +34,9 @@ struct Seasoning {
     Vec3 stands_at;
     Vec3 landing;  // in the world
 };
-// Grains that fall, with their sound, while the object is shown.
-Object& add_grains(const Pizzeria& pizzeria, Object& tool, Vec3 spout, float landing_height, Tint color);
-SaltBottle& add_seasoning(const Pizzeria& pizzeria, Object& parent, const Seasoning& seasoning);
+// Grains that fall while the object is shown. Yeast and the shakers pour them without a sound.
+Object& add_grains(Object& tool, Vec3 spout, float landing_height, Tint color);
+SaltBottle& add_seasoning(Object& parent, const Seasoning& seasoning);
 // Shows `model` at `place` of the parent, growing for that long, once `flow` has been shown.
 void add_deposit(Object& parent, Vec3 place, const Model& model, Object& flow, float seconds);
 

@@ -99,7 +99,8 @@ PizzaBarItem& add_layer_item(const Pizzeria& pizzeria, const SideBarItem& tile, 
     item.moveableImage = in_hand;
     item._rayCastToPizza = picker;
     item.objectToEnable = layer.hide();
-    tile.events.on_down.add(pizzeria.sounds, &BasicSounds::PlaySidebarSelectItemSound);
+    // Heard only when the item is taken: a locked one, or one pressed out of its turn, stays silent.
+    when_shown(in_hand, [&sounds = pizzeria.sounds] { sounds.PlaySidebarSelectItemSound(); });
     when_shown(layer, [&layer, &sounds = pizzeria.sounds] {
         move_from(layer, layer.position() + kUp, {.time = .5f, .ease = Ease::OutBounce});
         sounds.PlayDoneEffectSound();
@@ -160,7 +161,6 @@ void add_topping_bar(const Pizzeria& pizzeria, Object& on_pan) {
     }
     manager.gratedCheese = on_pan.find_child("Layer0");
     manager.sideBarTopping = bar.object.hide();
-    when_shown(bar.object, [&sounds = pizzeria.sounds] { sounds.PlaySidebarSound(); });
 
     Button& done = add_corner_button(pizzeria.ui.canvas, "ToppingDone", Icon::Tick, Anchor::kBottomRight);
     done.on_click.add(manager, &MANAGER_PizzaMaking::ToppingDoneNowBake);

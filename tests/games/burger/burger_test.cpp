@@ -127,6 +127,7 @@ TEST_F(BurgerLevel, ASteakLetGoBesideThePanSlidesHomeAndIsHintedAgain) {
     find_first<Burger_PattyManager>()->SteakBurger();
     run(2.5f);
     auto& steak = *find_first<Burger_SteakPeice>();
+    const size_t heard = traced("sound").size();
     press(on_screen(steak.object()));
     drag(on_screen(steak.object()) - Vec2(0, 20));
     EXPECT_FALSE(steak.hintGO->is_shown());
@@ -134,6 +135,7 @@ TEST_F(BurgerLevel, ASteakLetGoBesideThePanSlidesHomeAndIsHintedAgain) {
     run(0.6f);
     EXPECT_TRUE(steak.hintGO->is_shown());
     EXPECT_TRUE(is_near(steak.object().local_position(), steak.returningPos));
+    EXPECT_EQ(traced("sound").size(), heard);  // the steak is handled in silence
 }
 
 TEST_F(BurgerLevel, ASauceRubsOutOtherSaucesAndTheLettuceButNotItself) {
@@ -189,7 +191,9 @@ TEST_F(BurgerLevel, OnlyCheeseAndLettuceEndTheToppingsAndTheBurgerClosesOnce) {
     go_to_sauce();
     go_on_to_toppings();
     for (int i = 0; i < 6; ++i) lay("Topping2");
+    const size_t heard = traced("sound").size();
     carry(widget("Topping3"), {100, 300});
+    EXPECT_EQ(traced("sound").size(), heard + 1);  // picked, and lost without a sound
     EXPECT_EQ(manager().toppingCollider->children().size(), 6u);
     EXPECT_EQ(manager().yIncreaseCount, 0);
 

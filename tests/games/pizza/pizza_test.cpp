@@ -78,6 +78,22 @@ TEST_F(PizzaKitchen, AGroupLendsOneToolAtATimeAndReportsOnce) {
     }
 }
 
+TEST_F(PizzaKitchen, YeastAndSaltAreSilentFromPressToSettling) {
+    manager->object().send("SaltSugarOilIntoBowlE");
+    run(2.5f);
+    const Vec2 bowl = on_screen(find_object("Bowl")->add_child("Aim", {kUp}));
+    const size_t heard = traced("sound").size();
+    for (const char* tool : {"Yeast", "Salt"}) {
+        press(on_screen(*find_object(tool)));
+        drag(bowl);
+        step(2);
+        release();
+        run(7);
+        ASSERT_TRUE(find_object(tool)->require<GroupedIngredient>().isCollided);
+    }
+    EXPECT_EQ(traced("sound").size(), heard);
+}
+
 TEST_F(PizzaKitchen, TheStoveTakesNoPressBeforeItsTurnOrWhileTheSauceCooks) {
     Object& knob = manager->_stoveBtn->object();
     const auto press_knob = [&] { knob.notify([](Component& component) { component.on_press(); }); };
@@ -164,6 +180,8 @@ TEST_F(PizzaKitchen, ALockedToppingKeepsItsPadlockAndDoesNothing) {
     EXPECT_NE(find_object("Lock"), nullptr);
     EXPECT_FALSE(manager->gratedCheese->is_shown());
     EXPECT_EQ(pieces(), 0u);
+    // Not even the bar's sliding in, which is the manager's, is heard.
+    EXPECT_TRUE(traced("sound").empty());
 }
 
 TEST_F(PizzaKitchen, ToppingsStayOnlyOnThePizzaAndMoveOnlyUntilTheTick) {

@@ -137,7 +137,8 @@ void mince(Player& player) {
     player.swipe("MincerCap", kUpward, cap_is(true));
     player.drag("RawMeat", "IntoMincer", shown("MeatHolder/RawMeat"));
     player.swipe("MincerCap", kUpward, cap_is(false));
-    player.tap("MincerSwitch", player.traced("sound", "blender"));
+    const Condition running{"the mince growing", [] { return find_object("Mince")->local_scale().x > 0; }};
+    player.tap("MincerSwitch", running);
     watch(player, 3.5f, "mincing");
     player.tap("MincerSwitch", appeared("MinceBowl"));
     player.swipe("MincerCap", kUpward, cap_is(true));

@@ -92,6 +92,8 @@ void bake(Player& player) {
     const int swings = player.device().times_traced("sound", "oven-door");
     const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
     player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
+    player.wait(1.3f);
+    player.look("pan on its way in");
     player.tap("PizzaPan", pushed_in);
     player.tap("OvenDoor", door_swung(player, swings + 2));
     player.tap("OvenSwitch", appeared("BakedPizza"));
@@ -99,7 +101,10 @@ void bake(Player& player) {
     player.look("baking");
     if (!player.is_impatient()) player.tap("OvenSwitch");
     player.swipe("OvenDoor", kDownward, door_swung(player, swings + 3));
-    player.tap("PizzaPan", player.heard("PizzaMadeE"));
+    const Condition leaving{"the pan on its way out", [] { return Target("PizzaPan").find()->position().z < 7.7f; }};
+    player.tap("PizzaPan", leaving);
+    player.look("pan on its way out");
+    player.wait_until(player.heard("PizzaMadeE"));
     player.expect_times("sound", "baking", 1);
 }
 

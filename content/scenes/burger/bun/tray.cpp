@@ -21,6 +21,7 @@ constexpr float kToTray = 1 / BunMakingManager::kTrayScale;
 constexpr std::array<Vec2, 4> kSpots{{{.044f, -.037f}, {.044f, .037f}, {-.044f, -.037f}, {-.044f, .037f}}};
 constexpr float kBallWidth = .058f;
 constexpr Tint kOiledDough = 0xFFD784;
+constexpr Vec3 kNozzleOverBall{.015f, .045f, 0};
 
 // The manager doubles a bun's height as it rises; it spreads a little by itself.
 void add_bun_looks(Object& spot, const MaterialPtr& baked) {
@@ -81,10 +82,24 @@ void hint_at_free_spot(Object& layer, HintPoint from, const BunMakingManager& ma
     }
 }
 
+// The pose that the spray takes over a ball holds its nozzle high above the ball, where from the front it would seem to
+// hang over the tray's rim or the mat behind. So the can reaches down as it tips, until the nozzle is just over the
+// ball.
+void reach_down_to_the_ball(Object& spray, Object& reach, Object& nozzle) {
+    every_step(spray, [&spray, &reach, &nozzle, ball = Ref<Object>()]() mutable {
+        if (spray.parent()->tag == "SmallDough") ball = *spray.parent();
+        reach.set_local_position(Vec3(0));
+        if (!ball) return;
+        const float tipped = std::clamp(spray.local_angles().z / Burger_OilSpray::kTipped.z, 0.f, 1.f);
+        reach.set_position(spray.position() + tipped * (ball->position() + kNozzleOverBall - nozzle.position()));
+    });
+}
+
 void add_spray(const Stage& stage, BunMakingManager& manager) {
     constexpr float kHeight = .095f, kMiddle = .055f;
     Object& object = stage.root.add_child("OilSpray", {on_counter(1.275f) + kUp * kMiddle}).hide();
-    Object& can = add_standing(object, "Can", {-kUp * kMiddle}, spray_can(kHeight, {"Oil", Emblem::Drop, 0x52C940}));
+    Object& reach = object.add_child("Reach");
+    Object& can = add_standing(reach, "Can", {-kUp * kMiddle}, spray_can(kHeight, {"Oil", Emblem::Drop, 0x52C940}));
 
     auto& spray = object.add<Burger_OilSpray>();
     spray.canTransferMixture = true;
@@ -92,6 +107,7 @@ void add_spray(const Stage& stage, BunMakingManager& manager) {
     spray.boxCollider = add_grip(object, {.06f, .1f, .1f});
     spray.oilParticle = add_particles(can, Vec3(-.11f, .94f, 0) * kHeight, spray_mist(.09f, {-1, -.25f, 0}));
     spray.oilParticle->object().hide();
+    reach_down_to_the_ball(object, reach, spray.oilParticle->object());
     spray.parent = stage.root;
     spray._manager = manager;
     manager.oilSpray = object;

@@ -49,9 +49,6 @@ void add_patty_pan(const Stage& stage, Burger_PattyManager& manager) {
     auto& patty = object.add<Burger_Patty>();
     patty.rb = body;
     patty.borders = add_ring_marker(object, kUp * .006f, kPattyRadius * 1.14f).hide();
-    every_step(object, [&patty, last = Vec3(0)]() mutable {
-        if (std::exchange(last, patty._force) != patty._force) sounds().PlaySidebarSelectItemSound();
-    });
     hint_tap(stage.ui.hints, {patty.borders, kUp * .01f}).shown_while([&patty] { return patty._force == Vec3(0); });
     manager._burgerPatty = patty;
 }

@@ -3,7 +3,6 @@
 #include "content/props/kitchen/vessels.h"
 #include "content/props/ui/motion.h"
 #include "content/scenes/burger/patty/patty.h"
-#include "content/sound/effects.h"
 #include "engine/physics/ray_cast.h"
 #include "games/burger/balls.h"
 #include "games/burger/stove.h"
@@ -98,8 +97,6 @@ void add_raw_steak(const Stage& stage, Burger_PattyManager& manager) {
     steak.returningPos = object.local_position();
     steak._manager = manager;
     steak.hintGO = hint_drag(stage.ui.hints, object, seat).hidden();
-    sound_while(object, effects::side_bar_pick, [&steak] { return steak.canTransfer && !steak.hintGO->is_shown(); });
-    sound_while(object, effects::into_bowl, [&] { return steak.isCollided && object.local_position() == Vec3(0); });
     manager.steakRaw = object;
 }
 

@@ -1,7 +1,6 @@
 #include "content/props/kitchen/blender.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/scenes/burger/patty/patty.h"
-#include "content/sound/effects.h"
 #include "games/burger/mincer.h"
 #include "games/common/moves.h"
 
@@ -31,7 +30,6 @@ Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer) {
         lid.set_local_position(mover.local_position() + detour * Vec3(std::sqrt(off), off * off * off, off));
         cap.boxCollider->set_center(mover.to_local(lid.position() + kUp * .035f));
     });
-    sound_while(mover, effects::tool_begin, [&mover] { return is_tweening(mover); });
 
     // The cap's first hint waits until the mincer has slid into place and the camera has come to rest on it.
     const Vec3 on_top = seat.position() + kUp * .03f, aside = kCapPlace + kUp * .03f;
@@ -67,9 +65,6 @@ Burger_MeatPeice& add_meat(const Stage& stage, Burger_PattyManager& manager, con
         look.set_local_position(kUp * std::max(0.f, least - from_mincer.y));
         if (meat.isCollided && std::abs(object.local_position().x + .006f) < 1e-4f) grip.disable();
     });
-    sound_while(object, effects::side_bar_pick, [&meat] { return meat.isCollided; });
-    sound_while(object, effects::into_bowl,
-                [&] { return meat.isCollided && object.local_position().y < .01f && !grip.is_enabled(); });
 
     Object& zone = mincer.object.add_child("IntoMincer", {kUp * .12f});
     zone.tag = "MincerBowl";
@@ -90,10 +85,7 @@ Object& add_receiving_bowl(const Stage& stage, Burger_PattyManager& manager) {
     Object& holder = bowl.add_child("Holder", {{-.0175f, .057f, .005f}});
     when(
         holder, [&holder] { return !holder.children().empty(); },
-        [&holder, &plop = add_sound(holder, effects::into_bowl)] {
-            glide(holder, kUp * .012f, .3f, Ease::OutQuad);
-            play_effect(plop);
-        });
+        [&holder] { glide(holder, kUp * .012f, .3f, Ease::OutQuad); });
     return holder;
 }
 
@@ -106,7 +98,6 @@ Burger_MincerBowl& add_jar(const Stage& stage, Burger_PattyManager& manager, con
     auto& jar = mover.add<Burger_MincerBowl>();
     jar.mincerBowlMincedMeatParent = mover.add_child("MinceHolder", {kUp * .006f});
     jar.bowlMeatParent = add_receiving_bowl(stage, manager);
-    sound_while(mover, effects::tool_begin, [&jar] { return jar.isCollided; });
     hint_drag(stage.ui.hints, {mover, kUp * .035f}, {manager.mincedBowl, kUp * .05f}).shown_while([&jar] {
         return jar.canTransfer && !jar.isCollided;
     });
@@ -115,11 +106,10 @@ Burger_MincerBowl& add_jar(const Stage& stage, Burger_PattyManager& manager, con
 
 Burger_MincerButton& add_button(const Stage& stage, Burger_PattyManager& manager, const BlenderParts& mincer) {
     auto& button = mincer.power.object.add<Burger_MincerButton>();
-    wire_switch(button, mincer.power, "MincerSwitch");
+    wire_switch(button, mincer.power, "MincerSwitch", Click::Silent);
     button.hintGO = hint_tap(stage.ui.hints, mincer.power.object).hidden();
     button._tweenRotOfBlades = mincer.blade_spin;
     mincer.blade_spin.duration = .45f;
-    sound_while(mincer.object, effects::blender, [&spin = mincer.blade_spin] { return spin.is_enabled(); });
 
     Object& blades = mincer.blade_spin.object();
     button.mincerTopMeatParent = blades.add_child("Shrinking");
