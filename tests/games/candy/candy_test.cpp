@@ -27,7 +27,7 @@ protected:
     Ref<MANAGER_HalloweenCandy> manager;
 };
 
-TEST_F(CandyKitchen, OnlyAnApplesFirstStickCountsAndOnlyFromAnArmedBar) {
+TEST_F(CandyKitchen, OnlyAnApplesFirstStickCountsOnlyFromAnArmedBarAndTheStickTravelsInItsMessage) {
     manager->object().send("AllStemRemovedE");
     run(1.6f);
     const auto give = [&](const char* tile, Vec2 to) {
@@ -52,6 +52,10 @@ TEST_F(CandyKitchen, OnlyAnApplesFirstStickCountsAndOnlyFromAnArmedBar) {
     run(.6f);
     EXPECT_EQ(give("Stick1", at_apple(2)), 3);
     EXPECT_TRUE(manager->strawDoneBtn->is_shown());
+
+    const TexturePtr sent = Texture::live(1, 1);
+    apple(2).object().send("ChangeTexture", sent);
+    EXPECT_EQ(apple(2).mr->materials[0]->texture, sent);
 }
 
 TEST_F(CandyKitchen, AnAppleThatMeetsThePotOnItsWayHomeIsDippedAloneAndComesBack) {
