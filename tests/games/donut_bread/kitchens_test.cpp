@@ -123,6 +123,23 @@ TEST_F(DonutKitchen, TheTrayCanBeBakedByTheClock) {
     EXPECT_TRUE(manager->Oven_donuts[5]->require<CarriedDonut>().canIntract);
 }
 
+TEST_F(DonutKitchen, TheOvenDoorOpensOnlyOnceTheFingerIsMoreThanFourPixelsDown) {
+    auto& door = manager->OvenDoor->require<Bread_OvenMachine>();
+    manager->muffinPan->show();
+    manager->Baking();
+    run(1);
+    ASSERT_TRUE(door.canIntract);
+    const Vec2 at = on_screen(door.object());
+    press(at);
+    for (float down : {0.f, 4.f, 6.f}) {
+        drag(at - Vec2(0, down));  // screen y grows upwards
+        step();
+        EXPECT_EQ(door.mouseInitialPos.y - door.mouseCurrentPos.y, down);
+        EXPECT_EQ(door.isHookedUp, down > 4);
+    }
+    release();
+}
+
 TEST_F(DonutKitchen, TheOvenDoorCanFetchItsTrayByMessage) {
     auto& door = manager->OvenDoor->require<Bread_OvenMachine>();
     door.muffinDonutGO->show();
