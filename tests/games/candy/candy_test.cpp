@@ -122,6 +122,38 @@ TEST_F(CandyKitchen, ATapOnTheBoxLeavesNoSoundAndAPourResumesWhereItStopped) {
     }
 }
 
+TEST_F(CandyKitchen, TheStoveSwitchTakesOnePressAnArmingAndIsNeverHeard) {
+    manager->StrawDoneButton();
+    run(2);
+    candymaker::StoveBtn& knob = manager->_stoveBtn;
+    // The pot that a press sets melting is heard, never the switch.
+    const auto heard = [&] {
+        return std::ranges::count_if(traced("sound"), [](auto& sound) { return sound != "melting"; });
+    };
+    const auto press_twice = [&] {
+        const auto before = heard();
+        knob.CanIntract();
+        tap(on_screen(knob.object()));
+        tap(on_screen(knob.object()));
+        step(2);
+        EXPECT_EQ(heard(), before);
+        EXPECT_FALSE(knob.canIntract);
+    };
+    press_twice();
+    EXPECT_TRUE(!knob.isFirstDown && knob.isSecondDown && knob.particleGO->is_shown());
+    press_twice();
+    EXPECT_TRUE(!knob.isFirstDown && !knob.isSecondDown && !knob.particleGO->is_shown());
+    EXPECT_EQ(times_traced("message", "FirstMeltItemTransferedE"), 1);
+
+    for (int round : {1, 2}) {
+        knob.ResetBool();
+        press_twice();
+        press_twice();
+        EXPECT_EQ(times_traced("message", "SecondMeltItemTransferedE"), round);
+    }
+    EXPECT_EQ(times_traced("message", "FirstMeltItemTransferedE"), 1);
+}
+
 TEST_F(CandyKitchen, SprinklesFallInThreesAndComeToRestAboveTheTable) {
     Object& ground = manager->sprinkleCollider->show();
     step();
