@@ -179,6 +179,11 @@ TEST_F(CandyKitchen, SprinklesFallInThreesAndComeToRestAboveTheTable) {
     std::vector<size_t> emitted;
     for (const auto& system : showers._particleSystem) emitted.push_back(system->particles().size());
     EXPECT_EQ(emitted, (std::vector<size_t>{0, 0, 10, 10, 20, 0, 7, 7, 7}));
+
+    manager->PlateDoneButton();
+    run(1);
+    for (const char* tile : {"Sprinkles0", "Sprinkles3"}) tap(canvas_to_screen(find_object(tile)->position()));
+    EXPECT_EQ(times_traced("sound", "sprinkles"), 31);  // the pieces rattle, the showers fall in silence
 }
 
 TEST_F(CandyKitchen, AnAppleTakesTheFaceSetOfTheRunningVariant) {
