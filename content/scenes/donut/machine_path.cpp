@@ -60,9 +60,9 @@ void add_baking_show(const DoughKitchen& kitchen, const DonutMachineParts& machi
 }  // namespace
 
 void add_machine_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
-    // Far enough back that the open lid stands whole above the switch, and a little to the right of the machine, so
-    // that the widest picture shows none of the fryer's corner; the bag and the plate wait on that side.
-    manager.cam_DonutMachinePos = add_station(kitchen, "AtMachine", {{kMachineX + .7f, 1.7f, .3f}, 7.3f, 30});
+    // Far enough back that the open lid stands whole above the switch, and a little to the right of the machine, where
+    // the bag and the plate wait, so that the widest picture keeps clear of the fryer's corner.
+    manager.cam_DonutMachinePos = add_station(kitchen, "AtMachine", {{kMachineX + .9f, 1.7f, .3f}, 7.3f, 30});
     manager.cam_Rotate_DonutMachine =
         add_station(kitchen, "AtMachineAndPlate", {{kMachineX + .9f, 1.75f, .2f}, 7.3f, 30.5f});
 
