@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,8 +10,9 @@
 
 class Component;
 class Object;
+class Texture;
 
-using Argument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+using Argument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, std::shared_ptr<Texture>>;
 
 // One message on its way through a component, which lists what it answers to:
 //

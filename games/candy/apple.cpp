@@ -2,7 +2,6 @@
 
 #include "games/candy/candy_manager.h"
 #include "games/candy/candy_sound.h"
-#include "games/candy/side_bars.h"
 #include "shell/my_constants.h"
 
 void AppleFaceChange::ChangeFace(int faceInt) {
@@ -14,7 +13,7 @@ void AppleFaceChange::ChangeFace(int faceInt) {
 }
 
 void AppleCollider::messages(Messages& m) {
-    m.add("ChangeTexture", &AppleCollider::take_stick_from);
+    m.add("ChangeTexture", &AppleCollider::ChangeTexture);
     m.add("ChangeAppleFace", &AppleCollider::ChangeAppleFace);
 }
 
@@ -23,10 +22,6 @@ void AppleCollider::FaceChangeScriptAssign() {
     if (variant == 1) _appleFaceChange = _faceChangeCategory1;
     if (variant == 2) _appleFaceChange = _faceChangeCategory2;
     if (variant == 3) _appleFaceChange = _faceChangeCategory3;
-}
-
-void AppleCollider::take_stick_from(Ref<Object> bar) {
-    ChangeTexture(bar->require<SidebarStrawStickTexture>().texToChange);
 }
 
 void AppleCollider::ChangeTexture(TexturePtr tex) {

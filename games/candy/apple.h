@@ -49,7 +49,6 @@ public:
 private:
     void on_start() override { FaceChangeScriptAssign(); }
     void FaceChangeScriptAssign();
-    void take_stick_from(Ref<Object> bar);
     bool is_armed() const override;
     bool is_target(const Object& other) const override;
     void follow() override;

@@ -83,8 +83,8 @@ void CandyBox::hand_on() {
 }
 
 void candymaker::StoveBtn::ResetBool() {
-    canIgniteOn = true;
-    canIgniteOff = false;
+    isFirstDown = true;
+    isSecondDown = false;
 }
 
 void candymaker::StoveBtn::CanIntract() {
@@ -94,13 +94,23 @@ void candymaker::StoveBtn::CanIntract() {
 
 void candymaker::StoveBtn::on_press() {
     if (!canIntract) return;
-    const Press press = take_press();
-    if (press == Press::Ignored) return;
-    const bool on = press == Press::On;
-    canIntract = false;
-    canIgniteOff = on;  // the off press follows the on press at once
-    hintGO->hide();
-    particleGO->set_active(on);
-    if (on) return (isFirstTime ? _firstPotParent : _secondPotParent)->StartMelting();
-    manager->send(std::exchange(isFirstTime, false) ? "FirstMeltItemTransferedE" : "SecondMeltItemTransferedE");
+    if (isFirstDown) {
+        canIntract = isFirstDown = false;
+        isSecondDown = true;
+        hintGO->hide();
+        particleGO->show();
+        (isFirstTime ? _firstPotParent : _secondPotParent)->StartMelting();
+        show_knob(texButtonOn);
+    } else if (isSecondDown) {
+        isSecondDown = canIntract = false;
+        hintGO->hide();
+        particleGO->hide();
+        manager->send(std::exchange(isFirstTime, false) ? "FirstMeltItemTransferedE" : "SecondMeltItemTransferedE");
+        show_knob(texButtonOff);
+    }
+}
+
+void candymaker::StoveBtn::show_knob(const TexturePtr& look) {
+    if (!mat) throw_empty_reference();
+    mat->set_texture("_MainTex", look);
 }

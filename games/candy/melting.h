@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "games/common/hold_to_pour.h"
 #include "games/pizza/stove_switch.h"
 
@@ -58,12 +59,16 @@ private:
 
 namespace candymaker {
 
-// Armed anew for every press: on, which melts a pot, and off, which reports it.
-class StoveBtn : public TwoPressSwitch {
+// Armed anew for every press: on, which melts a pot, and off, which reports it. It is never heard.
+class StoveBtn : public Component {
 public:
+    TexturePtr texButtonOff, texButtonOn;
+    MaterialPtr mat;  // of the knob
     bool canIntract = false;
     Ref<PotParent> _firstPotParent, _secondPotParent;
     Ref<Object> hintGO, particleGO;
+    bool isFirstDown = true;    // the next press is an on press
+    bool isSecondDown = false;  // the next press is an off press
     Ref<Object> manager;
 
     void ResetBool();
@@ -71,8 +76,9 @@ public:
     void messages(Messages& m) override { m.add("CanIntract", &StoveBtn::CanIntract); }
 
 private:
-    void on_start() override { show_look(false); }
+    void on_start() override { show_knob(texButtonOff); }
     void on_press() override;
+    void show_knob(const TexturePtr& look);
 
     bool isFirstTime = true;  // until the first melt is switched off
 };

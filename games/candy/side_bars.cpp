@@ -38,7 +38,7 @@ std::string_view SidebarStrawStickTexture::target_tag() const { return kAppleTag
 
 void SidebarStrawStickTexture::apply_to(Object& target) {
     debug_log(target.name);
-    target.send("ChangeTexture", Ref<Object>(object()));
+    target.send("ChangeTexture", texToChange);
 }
 
 void SidebarStrawStickTexture::slide(bool in) {

@@ -22,7 +22,6 @@ private:
     bool canRaycast = false;  // a drag is in progress
 };
 
-// Messages carry no pictures, so its "ChangeTexture" names this object, from which the apple reads `texToChange`.
 class SidebarStrawStickTexture : public CandyDragBar {
 public:
     Ref<Object> sideBar;

@@ -11,14 +11,15 @@ void LeverMachine::messages(Messages& m) {
 }
 
 void LeverMachine::on_drag() {
+    const float rise = travel();
     if (!canIntract) return;
-    if (isHookedDown && raises(swipe_.rise())) {
+    if (isHookedDown && raises(rise)) {
         canIntract = isHookedDown = false;
         isHookedUp = true;
         debug_log("HookedUp");
         hintToHookupMachine->hide();
         raised();
-    } else if (isHookedUp && lowers(swipe_.rise())) {
+    } else if (isHookedUp && lowers(rise)) {
         canIntract = isHookedUp = false;
         isHookedDown = true;
         debug_log("HookedDown");

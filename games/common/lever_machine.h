@@ -25,9 +25,13 @@ protected:
     virtual void raised() = 0;
     virtual void lowered() = 0;
     virtual Routine CanAgainInteractE() = 0;
+    // Takes the press, and then how many pixels the finger is above it, once each drag frame. A member that keeps its
+    // own record of the finger overrides both.
+    virtual void note_press() { swipe_.begin(); }
+    virtual float travel() { return swipe_.rise(); }
 
 private:
-    void on_press() override { swipe_.begin(); }
+    void on_press() override { note_press(); }
     void on_drag() override;
 
     Swipe swipe_;

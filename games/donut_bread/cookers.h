@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "games/common/lever_machine.h"
 #include "games/common/machine_switch.h"
+#include "games/donut_bread/kitchen_steps.h"
 
 // Opened for the food, shut for the switch, and opened again when the switch is off.
 class CookerDoor : public LeverMachine {
@@ -38,6 +39,8 @@ public:
 
     Ref<BoxCollider> _OvenDoorCollider;
     Ref<Object> OvenDoorAnchor;
+    Vec3 mouseInitialPos{0};  // screen pixels, at the press
+    Vec3 mouseCurrentPos{0};  // and at the latest drag frame
     Ref<MachineSwitch> _OvenOnButton;
     Ref<Object> muffinDonutGO, TrayInHint, TrayOutHint;
 
@@ -46,6 +49,8 @@ public:
 private:
     bool raises(float rise) const override { return rise < kThreshold; }
     bool lowers(float rise) const override { return rise > kThreshold; }
+    void note_press() override { mouseInitialPos = lever_pointer(); }
+    float travel() override { return lever_travel(mouseInitialPos, mouseCurrentPos); }
     Object& hinge() override { return OvenDoorAnchor; }
     BoxCollider& collider() override { return _OvenDoorCollider; }
     Object& load() override { return muffinDonutGO; }
@@ -95,6 +100,8 @@ class Bread_DonutMachine : public CookerDoor {
 public:
     Ref<BoxCollider> _DonutMachineCollider;
     Ref<Object> DonutMachineAnchor;
+    Vec3 mouseInitialPos{0};  // screen pixels, at the press
+    Vec3 mouseCurrentPos{0};  // and at the latest drag frame
     Ref<MachineSwitch> _donutMachineOnButton;
     Ref<Object> PastryForDonutMachineGO;
     Ref<Object> _manager;
@@ -105,6 +112,8 @@ public:
 private:
     bool raises(float rise) const override { return rise > kThreshold; }
     bool lowers(float rise) const override { return rise < kThreshold; }
+    void note_press() override { mouseInitialPos = lever_pointer(); }
+    float travel() override { return lever_travel(mouseInitialPos, mouseCurrentPos); }
     Object& hinge() override { return DonutMachineAnchor; }
     BoxCollider& collider() override { return _DonutMachineCollider; }
     Object& load() override { return PastryForDonutMachineGO; }

@@ -32,8 +32,9 @@ void SideBarDonutTexture::ChangeTexture(TexturePtr texture) {
 }
 
 void SideBarDonutTexture::ObjectPointerDown(Ref<Image> image) {
-    if (!canIntract || canRaycast) return;
+    if (!canIntract || secondTouchDisable) return;
     imgOfObject = image;
+    secondTouchDisable = true;
     image->disable();
     canRaycast = true;
     sr->sprite = image->sprite;
@@ -52,9 +53,12 @@ void SideBarDonutTexture::on_update() {
     imgOfObject->enable();
     canRaycast = false;
     imgToMove->hide();
-    if (!over_donut) return;
-    donut_sounds().PlayDoneEffectSound();
-    hit->object->send("ChangeTexture", Ref<Object>(object()));
+    if (over_donut) {
+        debug_log(hit->object->name);
+        donut_sounds().PlayDoneEffectSound();
+        hit->object->send("ChangeTexture", texToChange);
+    }
+    secondTouchDisable = false;
 }
 
 void ChangeDonutTexture::ChangeTexture(TexturePtr texture) {

@@ -17,6 +17,7 @@ public:
     Ref<Object> imgToMove;  // a child of the camera
     Ref<SpriteRenderer> sr;
     bool canIntract = false;
+    bool secondTouchDisable = false;  // a press has started a drag, so others wait for its release
 
     void CanIntract();
     void ChangeTexture(TexturePtr texture);
@@ -39,10 +40,8 @@ public:
     Ref<Object> particles;
 
     void ChangeTexture(TexturePtr texture);
-    void messages(Messages& m) override { m.add("ChangeTexture", &ChangeDonutTexture::take_flavour_of); }
+    void messages(Messages& m) override { m.add("ChangeTexture", &ChangeDonutTexture::ChangeTexture); }
 
 private:
-    // A message carries no picture, so it names the side bar that holds one.
-    void take_flavour_of(Ref<Object> bar) { ChangeTexture(bar->require<SideBarDonutTexture>().texToChange); }
     Routine DisableParticle();
 };

@@ -18,6 +18,15 @@ inline Routine CamSwitchWithFade(Ref<Object> camera, Ref<Object> station) {
 
 inline void clear_fade() { Fade::_instance->FadeOutFast(); }
 
+// The pointer in screen pixels, as a lever records it at its press and at each drag frame.
+inline Vec3 lever_pointer() { return Vec3(pointer_position(), 0); }
+
+// Notes the pointer in `now`, and gives how many pixels it is above `pressed_at`.
+inline float lever_travel(Vec3 pressed_at, Vec3& now) {
+    now = lever_pointer();
+    return now.y - pressed_at.y;
+}
+
 // How much of a baked layer shows, from 0 to 1.
 inline void set_browning(const MaterialPtr& layer, float amount) {
     if (!layer) throw_empty_reference();

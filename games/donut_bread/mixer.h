@@ -14,6 +14,11 @@ public:
 
 private:
     void report() override { _manager->send(managerMethodToCall); }
+    void note_press() override { mouseInitialPos = lever_pointer(); }
+    float travel() override { return lever_travel(mouseInitialPos, mouseCurrentPos); }
+
+    Vec3 mouseInitialPos{0};  // screen pixels, at the press
+    Vec3 mouseCurrentPos{0};  // and at the latest drag frame
 };
 
 class Bread_MixerButton : public MixerSwitch {

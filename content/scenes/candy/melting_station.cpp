@@ -149,11 +149,6 @@ void add_melting_station(const SweetShop& shop) {
     button.texButtonOff = stove.knob.off;
     button.particleGO = stove.flame.set_local_scale({1.2f, .8f, 1.2f});
     button.hintGO = hint_tap(shop.ui.hints, knob).hidden();
-    every_step(knob, [&flame = stove.flame, &sounds = shop.sounds, was_lit = false]() mutable {
-        if (std::exchange(was_lit, flame.is_shown()) == flame.is_shown()) return;
-        sounds.PlayButtonTapSound();
-        was_lit ? sounds.PlayStoveOnSound() : sounds.StopStoveOnSound();
-    });
 
     auto& armer = stove.object.add_child("Arming").add<StoveBtn>();
     armer.hintGO = armer.object().add_child("Relay").hide();

@@ -156,11 +156,11 @@ void add_sprinkle_bar(const SweetShop& shop) {
     const auto taps = std::make_shared<int>(0);
     for (int i = 0; i < std::ssize(bar.items); ++i) {
         EventList<>& on_down = bar.items[i].events.on_down;
+        // The pieces rattle out of their shaker; the fine showers fall without a sound.
         if (i < kTumblingKinds) {
             on_down.add(dropper, &SprinkleMeshParticle::InstantiateSprinkle, i);
         } else {
             on_down.add(showers, &SprinkleParticle::InstantiateParticle, i - kTumblingKinds);
-            on_down.add([&sounds = shop.sounds] { sounds.PlaySprinkleSound(); });
         }
         on_down.add([taps] { ++*taps; });
     }

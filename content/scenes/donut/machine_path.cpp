@@ -60,8 +60,11 @@ void add_baking_show(const DoughKitchen& kitchen, const DonutMachineParts& machi
 }  // namespace
 
 void add_machine_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
-    manager.cam_DonutMachinePos = add_station(kitchen, "AtMachine", {{kMachineX, 1.2f, .1f}, 6, 33});
-    manager.cam_Rotate_DonutMachine = add_station(kitchen, "AtMachineAndPlate", {{kMachineX + 1.3f, 1, 0}, 6.2f, 35});
+    // Far enough back that the open lid stands whole above the switch, and a little to the right of the machine, where
+    // the bag and the plate wait, so that the widest picture keeps clear of the fryer's corner.
+    manager.cam_DonutMachinePos = add_station(kitchen, "AtMachine", {{kMachineX + .9f, 1.7f, .3f}, 7.3f, 30});
+    manager.cam_Rotate_DonutMachine =
+        add_station(kitchen, "AtMachineAndPlate", {{kMachineX + .9f, 1.75f, .2f}, 7.3f, 30.5f});
 
     const DonutMachineParts machine = add_donut_machine(kitchen.root, {kMachine}, kRadius);
     machine.lid.name = "MachineLid";

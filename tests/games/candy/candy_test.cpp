@@ -27,7 +27,7 @@ protected:
     Ref<MANAGER_HalloweenCandy> manager;
 };
 
-TEST_F(CandyKitchen, OnlyAnApplesFirstStickCountsAndOnlyFromAnArmedBar) {
+TEST_F(CandyKitchen, OnlyAnApplesFirstStickCountsOnlyFromAnArmedBarAndTheStickTravelsInItsMessage) {
     manager->object().send("AllStemRemovedE");
     run(1.6f);
     const auto give = [&](const char* tile, Vec2 to) {
@@ -52,6 +52,10 @@ TEST_F(CandyKitchen, OnlyAnApplesFirstStickCountsAndOnlyFromAnArmedBar) {
     run(.6f);
     EXPECT_EQ(give("Stick1", at_apple(2)), 3);
     EXPECT_TRUE(manager->strawDoneBtn->is_shown());
+
+    const TexturePtr sent = Texture::live(1, 1);
+    apple(2).object().send("ChangeTexture", sent);
+    EXPECT_EQ(apple(2).mr->materials[0]->texture, sent);
 }
 
 TEST_F(CandyKitchen, AnAppleThatMeetsThePotOnItsWayHomeIsDippedAloneAndComesBack) {
@@ -118,6 +122,38 @@ TEST_F(CandyKitchen, ATapOnTheBoxLeavesNoSoundAndAPourResumesWhereItStopped) {
     }
 }
 
+TEST_F(CandyKitchen, TheStoveSwitchTakesOnePressAnArmingAndIsNeverHeard) {
+    manager->StrawDoneButton();
+    run(2);
+    candymaker::StoveBtn& knob = manager->_stoveBtn;
+    // The pot that a press sets melting is heard, never the switch.
+    const auto heard = [&] {
+        return std::ranges::count_if(traced("sound"), [](auto& sound) { return sound != "melting"; });
+    };
+    const auto press_twice = [&] {
+        const auto before = heard();
+        knob.CanIntract();
+        tap(on_screen(knob.object()));
+        tap(on_screen(knob.object()));
+        step(2);
+        EXPECT_EQ(heard(), before);
+        EXPECT_FALSE(knob.canIntract);
+    };
+    press_twice();
+    EXPECT_TRUE(!knob.isFirstDown && knob.isSecondDown && knob.particleGO->is_shown());
+    press_twice();
+    EXPECT_TRUE(!knob.isFirstDown && !knob.isSecondDown && !knob.particleGO->is_shown());
+    EXPECT_EQ(times_traced("message", "FirstMeltItemTransferedE"), 1);
+
+    for (int round : {1, 2}) {
+        knob.ResetBool();
+        press_twice();
+        press_twice();
+        EXPECT_EQ(times_traced("message", "SecondMeltItemTransferedE"), round);
+    }
+    EXPECT_EQ(times_traced("message", "FirstMeltItemTransferedE"), 1);
+}
+
 TEST_F(CandyKitchen, SprinklesFallInThreesAndComeToRestAboveTheTable) {
     Object& ground = manager->sprinkleCollider->show();
     step();
@@ -143,6 +179,11 @@ TEST_F(CandyKitchen, SprinklesFallInThreesAndComeToRestAboveTheTable) {
     std::vector<size_t> emitted;
     for (const auto& system : showers._particleSystem) emitted.push_back(system->particles().size());
     EXPECT_EQ(emitted, (std::vector<size_t>{0, 0, 10, 10, 20, 0, 7, 7, 7}));
+
+    manager->PlateDoneButton();
+    run(1);
+    for (const char* tile : {"Sprinkles0", "Sprinkles3"}) tap(canvas_to_screen(find_object(tile)->position()));
+    EXPECT_EQ(times_traced("sound", "sprinkles"), 31);  // the pieces rattle, the showers fall in silence
 }
 
 TEST_F(CandyKitchen, AnAppleTakesTheFaceSetOfTheRunningVariant) {

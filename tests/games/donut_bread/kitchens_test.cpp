@@ -6,6 +6,7 @@
 #include "games/donut_bread/carried_donuts.h"
 #include "games/donut_bread/cookers.h"
 #include "games/donut_bread/donut_maker.h"
+#include "games/donut_bread/flavours.h"
 #include "games/donut_bread/fryer_tools.h"
 #include "games/donut_bread/gameplay_selection.h"
 #include "games/donut_bread/kitchen_steps.h"
@@ -122,6 +123,23 @@ TEST_F(DonutKitchen, TheTrayCanBeBakedByTheClock) {
     EXPECT_TRUE(manager->Oven_donuts[5]->require<CarriedDonut>().canIntract);
 }
 
+TEST_F(DonutKitchen, TheOvenDoorOpensOnlyOnceTheFingerIsMoreThanFourPixelsDown) {
+    auto& door = manager->OvenDoor->require<Bread_OvenMachine>();
+    manager->muffinPan->show();
+    manager->Baking();
+    run(1);
+    ASSERT_TRUE(door.canIntract);
+    const Vec2 at = on_screen(door.object());
+    press(at);
+    for (float down : {0.f, 4.f, 6.f}) {
+        drag(at - Vec2(0, down));  // screen y grows upwards
+        step();
+        EXPECT_EQ(door.mouseInitialPos.y - door.mouseCurrentPos.y, down);
+        EXPECT_EQ(door.isHookedUp, down > 4);
+    }
+    release();
+}
+
 TEST_F(DonutKitchen, TheOvenDoorCanFetchItsTrayByMessage) {
     auto& door = manager->OvenDoor->require<Bread_OvenMachine>();
     door.muffinDonutGO->show();
@@ -205,6 +223,33 @@ TEST_F(DonutKitchen, ItemsLetGoBesideTheDonutsChangeNothing) {
     named("ToppingPicker").send("DisableLaterE");
     run(1.1f);
     EXPECT_FALSE(named("ToppingPicker").is_shown());
+}
+
+TEST_F(DonutKitchen, AFlavourTravelsInItsMessageAndASecondPressOnlyChangesWhichOne) {
+    open_flavours();
+    Object& donut = named("Finished0");
+    const auto glaze = [&] { return donut.require<ChangeDonutTexture>().mr->materials[0]->texture; };
+    const TexturePtr sent = Texture::live(1, 1);
+    donut.send("ChangeTexture", sent);
+    EXPECT_EQ(glaze(), sent);
+    EXPECT_TRUE(manager->doneToppingButton->is_shown());
+
+    auto& bar = manager->donutTextureSidebar->require<SideBarDonutTexture>();
+    press(canvas_to_screen(named("Flavour0").position()));
+    const TexturePtr first = bar.texToChange;
+    // What a second finger's press on another item calls.
+    Image& second = named("Flavour1").require<Image>();
+    bar.ChangeTexture(Texture::live(1, 1));
+    bar.ObjectPointerDown(second);
+    EXPECT_TRUE(bar.secondTouchDisable && second.is_enabled());
+    drag(on_screen(donut));
+    step(2);
+    release();
+    step();
+    EXPECT_FALSE(bar.secondTouchDisable);
+    EXPECT_NE(bar.texToChange, first);
+    EXPECT_EQ(glaze(), bar.texToChange);
+    EXPECT_NE(glaze(), sent);
 }
 
 TEST_F(DonutKitchen, TheShortEndingsCloseTheirSideBars) {

@@ -34,7 +34,7 @@ void hand_out(Player& player, const std::string& bar, int first, bool (*has_it)(
 }
 
 void melt_and_dip(Player& player, int round, const std::string& which) {
-    player.tap("StoveKnob", player.traced("sound", "stove", round));
+    player.tap("StoveKnob", player.traced("sound", "melting", round));
     player.wait(2.2f);
     player.look("melting");
     player.tap("StoveKnob", player.heard(which + "MeltItemTransferedE"));
