@@ -19,6 +19,15 @@ Condition tunes_playing(int count) {
             }};
 }
 
+// Pages a whole width away would peek in at the edges of a wide screen.
+Condition one_page_in_view() {
+    return {"one page in view", [] {
+                int pages = 0;
+                find_object_if([&pages](Object& object) { return (pages += object.name == "Page") > 1; });
+                return pages == 1;
+            }};
+}
+
 Condition variant_is(int variant) {
     return {"variant " + std::to_string(variant), [variant] { return MyConstants::CATEGORY_INT == variant; }};
 }
@@ -118,8 +127,10 @@ void visit_candy(Player& player) {
     load_by(player, "Play", "SelectionHalloweenCandy");
     player.tap("RightArrow", touchable("Apple2"));
     player.wait(0.6f);
+    player.expect(one_page_in_view());
     player.tap("LeftArrow", touchable("Apple1"));
     player.wait(0.6f);
+    player.expect(one_page_in_view());
     // A swipe that stays on the card turns the page and chooses nothing. The impatient first try goes a tenth as far.
     player.swipe(Target::at({0.5f, 0.5f}), {player.is_impatient() ? -400 : -100, 0});
     player.wait(0.6f);
