@@ -159,6 +159,8 @@ void splat_cookies(Player& player) {
         player.tap(Target::at({0.5f, 0.5f}).nudged(Vec2(std::cos(i), std::sin(i)) * (170.f + i % 2 * 50)));
     player.expect(shown("Splat"));
     player.tap("Done", gone("Done"));
+    // The praise ends with a hand on its one way on.
+    player.wait_until(hint_showing());
     player.tap("Onward", scene_is(kSelectionScene));
 }
 
