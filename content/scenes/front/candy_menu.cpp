@@ -78,7 +78,7 @@ Object& add_page(Object& strip, int index, Carousel& carousel) {
 }  // namespace
 
 void build_candy_menu(Object& root) {
-    add_candy_sound(root);
+    SoundController_Candy& sounds = add_candy_sound(root);
     add_stage(root, pumpkin_patch_picture());
     const ChefParts chef = add_title_chef(root, ChefLook::Mina, 90);
     chef.object.add<ValentineCharacterAnimation>()._anim = chef.animator;
@@ -94,7 +94,7 @@ void build_candy_menu(Object& root) {
                                  [] { return dish_model(Dish::BlueCandyApple); }, [] { return apple(1); }}});
     auto& menu = root.add_child("Menu").add<HalloweenCandy_MainmenuManager>();
     menu.loadingGO = add_loader<LoadingManager>(screen.loading).object();
-    bind_links(screen, menu);
+    bind_links(screen, menu, sounds);
     screen.play.on_click.add(menu, &HalloweenCandy_MainmenuManager::PlayButtonMethod);
     add_music_switch(screen.canvas, menu).on_click.add(menu, &HalloweenCandy_MainmenuManager::SoundButton);
     add_fade(root);
