@@ -5,18 +5,32 @@
 
 #include <algorithm>
 
+#include "engine/core/diagnostics.h"
+
 namespace {
 
 constexpr int kBufferSamples = 1024;  // 23 ms: prompt, yet safe while a software renderer keeps the cores busy
 
+std::nullptr_t play_silently(const std::string& why) {
+    log_warning("The game plays on without sound: " + why + ".");
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return play_silently(SDL_GetError());
+    // The driver that SDL settles on by itself may know of no device at all, and asking it for one anyway only fills
+    // the terminal with its library's complaints. A driver that the user names is always asked.
+    if (!SDL_getenv("SDL_AUDIODRIVER") && SDL_GetNumAudioDevices(0) == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return play_silently("there is no sound device");
+    }
     // No change of format is allowed, so SDL converts to whatever the device wants.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
+        const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return play_silently(why);
     }
     return std::unique_ptr<Speakers>(new Speakers);
 }

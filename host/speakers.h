@@ -12,7 +12,7 @@
 // whose clip is not ready begins as soon as it is.
 class Speakers : public AudioPort {
 public:
-    // Nothing if there is no sound device.
+    // Nothing if there is no sound device, which it then says in one line.
     static std::unique_ptr<Speakers> open();
     ~Speakers() override;
 

@@ -10,16 +10,24 @@ void open_scene_or_hub(const std::string& scene) {
     load_scene_async(kHubScene);
 }
 
+void FillBarLoader::on_enabled() {
+    waitTime = static_cast<float>(timeInSeconds) / 100;
+    isLoading = true;
+    start(FillTimerE());
+}
+
 Routine FillBarLoader::FillTimerE() {
-    const float waitTime = timeInSeconds / 100.f;
-    while (true) {
+    while (isLoading) {
         imgToFill->fill_amount = fillAmount += fill_step();
         co_await seconds(waitTime);
         if (fillAmount < endFill) continue;
-        if (!isHideOnComplete) break;
-        object().hide();  // which ends this routine at its next wait
+        if (isHideOnComplete) {
+            object().hide();  // which ends this routine at its next wait
+        } else {
+            isLoading = false;
+            open_scene_or_hub(scene_to_open());
+        }
     }
-    open_scene_or_hub(scene_to_open());
 }
 
 std::string LoadingManager::scene_to_open() const { return MyConstants::LEVEL_NAME; }

@@ -15,13 +15,16 @@ public:
     float fillAmount = 0;   // never put back
     Ref<Image> imgToFill;
     float endFill = 1;
+    bool isLoading = true;  // until it hands over to the scene it opens
     bool isHideOnComplete = false;
 
 private:
     virtual float fill_step() const { return 0.01f; }
     virtual std::string scene_to_open() const = 0;
-    void on_enabled() override { start(FillTimerE()); }
+    void on_enabled() override;
     Routine FillTimerE();
+
+    float waitTime = 0;  // of a step
 };
 
 // Opens MyConstants::LEVEL_NAME.

@@ -13,7 +13,7 @@ constexpr float kPulseTime = 0.15f;
 
 Routine PulsingMenu::PopAnimE(float first_wait) {
     co_await seconds(first_wait);
-    while (true) {
+    while (isAnim) {
         for (float rest : std::array{0.13f, 2.f}) {
             resize(playBtnGO, kSwollen, kPulseTime);
             co_await seconds(0.13f);
@@ -24,6 +24,7 @@ Routine PulsingMenu::PopAnimE(float first_wait) {
 }
 
 void PulsingMenu::acknowledge_play() {
+    isAnim = false;
     stop("PopAnimE");
     playBtnGO->set_local_scale(kAtRest);
     acknowledge(playBtnGO);

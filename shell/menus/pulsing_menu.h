@@ -11,6 +11,7 @@ public:
     std::string rateLink = MyConstants::RATE_URL;
     std::string privacyLink = MyConstants::PRIVACY;
     Ref<Object> playBtnGO, moreGameBtnGO, rateUsBtnGO;
+    bool isAnim = true;  // the idle pulse goes on while this holds
 
     void RateUsButtonMethod();
     void MoreGamesButtonMethod();
@@ -18,7 +19,7 @@ public:
 
 protected:
     void start_idle_pulse(float first_wait = 2) { start("PopAnimE", PopAnimE(first_wait)); }
-    // Ends the idle pulse and answers the tap.
+    // Ends the idle pulse at once and answers the tap.
     void acknowledge_play();
 
     Ref<BasicSounds> _soundController;  // plays the taps, if there is one

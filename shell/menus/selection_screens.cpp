@@ -8,9 +8,11 @@
 void SelectionHalloweenCandy::on_update() {
     if (pointer_pressed()) xLastPos = pointer_position().x;
     if (!pointer_released()) return;
-    const float xDiff = pointer_position().x - xLastPos;
+    xCurrentPos = pointer_position().x;
+    xDiff = xCurrentPos - xLastPos;
     if (xDiff < -kLongestTap) Right();
     if (xDiff > kLongestTap) Left();
+    xLastPos = xCurrentPos;
 }
 
 void SelectionHalloweenCandy::slide(float by) {

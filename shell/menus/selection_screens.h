@@ -23,7 +23,9 @@ private:
     void slide(float by);
     Routine SelectLevelE();
 
-    float xLastPos = 0;  // where the press began
+    float xLastPos = 0;     // where the press began
+    float xCurrentPos = 0;  // where it was let go
+    float xDiff = 0;        // how far it moved, leftwards below 0
     bool islevelSelected = false;
 };
 

@@ -21,7 +21,6 @@ bool ConsentScript::showConsent() const { return preferences().get_int(kAnswered
 bool ConsentScript::getuserconsent() const { return preferences().get_int(kConsent) != 0; }
 
 void ConsentScript::on_start() {
-    set_time_scale(showConsent() ? 0 : 1);
     if (preferences().get_int(kFromOtherScene) == 0) {
         dialog->set_active(showConsent());
         if (!showConsent()) {
@@ -29,6 +28,8 @@ void ConsentScript::on_start() {
         }
         debug_log("Initailizing start called...");
     }
+    // Only a question in view may hold the game: one left hidden would keep it still with nothing to answer.
+    set_time_scale(showConsent() && dialog->is_shown() ? 0 : 1);
     forget_other_scene();
 }
 

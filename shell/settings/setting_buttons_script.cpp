@@ -10,6 +10,7 @@
 void SettingButtonsScript2::on_start() {
     exit = find_first<Exit>();
     _soundController = find_first<SoundController>();
+    imgMusicBtn = musicBtn->require<Image>();
     musicOnSprite = load_sprite(musicOnLocation);
     musicOffSprite = load_sprite(musicOffLocation);
     debug_log(musicOnLocation);
@@ -17,7 +18,7 @@ void SettingButtonsScript2::on_start() {
 }
 
 void SettingButtonsScript2::show_music_switch() {
-    musicBtn->require<Image>().sprite = is_music_on() ? musicOnSprite : musicOffSprite;
+    imgMusicBtn->sprite = is_music_on() ? musicOnSprite : musicOffSprite;
 }
 
 void SettingButtonsScript2::play_tap() {
@@ -40,8 +41,9 @@ void SettingButtonsScript2::settingBtnClick() {
 
 void SettingButtonsScript2::settigAnimFinish() {
     settingBtn->require<Button>().interactable = true;
-    homeBtn->require<PositionTween>().destroy();
-    musicBtn->require<PositionTween>().destroy();
+    for (Object* button : {homeBtn.get(), musicBtn.get(), rateBtn.get()}) {
+        if (PositionTween* tween = button ? button->get<PositionTween>() : nullptr) tween->destroy();
+    }
     play_tap();
 }
 

@@ -10,13 +10,15 @@
 void SettingsButton::on_start() {
     _soundController = find_first<Donut::SoundController>();
     _fade = find_first<Fade>();
+    musicBtnImage = music->require<Image>();
+    soundBtnImage = sound->require<Image>();
     show_switches();
     setting_size = setting->local_scale();
 }
 
 void SettingsButton::show_switches() {
-    music->require<Image>().sprite = is_music_on() ? musicOnSprite : musicOffSprite;
-    sound->require<Image>().sprite = MyUtils::GetBool(MyConstants::SFX_KEY_SOUND) ? soundOnSprite : soundOffSprite;
+    musicBtnImage->sprite = is_music_on() ? musicOnSprite : musicOffSprite;
+    soundBtnImage->sprite = MyUtils::GetBool(MyConstants::SFX_KEY_SOUND) ? soundOnSprite : soundOffSprite;
 }
 
 void SettingsButton::SettingButtonClick() {

@@ -27,6 +27,7 @@ private:
     void EnableSettingsButton();
     Routine switchToHome(std::string scene);
 
+    Ref<Image> musicBtnImage, soundBtnImage;
     Vec2 setting_size{1};
     Ref<Donut::SoundController> _soundController;
     Ref<Fade> _fade;

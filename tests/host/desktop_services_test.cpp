@@ -7,6 +7,8 @@
 
 #include <fstream>
 
+#include "content/scenes/catalogue.h"
+#include "engine/core/scenes.h"
 #include "engine/services/analytics.h"
 #include "engine/services/services.h"
 #include "host/files.h"
@@ -133,6 +135,19 @@ TEST_F(DataFolder, AKillInTheMiddleOfAWriteLosesNothingThatWasStored) {
             EXPECT_TRUE(padding.ends_with('p' + std::to_string(std::get<int>(values.at("count"))))) << round;
         }
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-1")) << round;
+    }
+}
+
+// A stored mark of having come from another scene leaves the unanswered question hidden; it must not hold the game.
+TEST_F(DataFolder, ALaunchMarkedAsComingFromAnotherSceneReachesTheMainMenu) {
+    for (int from_other_scene : {1, 2}) {
+        PreferenceFile(file).save({{"Coming_From_OtherScene", from_other_scene}});
+        World game;
+        install_desktop_services(folder);
+        add_scenes(game);
+        game.launch();
+        for (int step = 0; step < 240 && active_scene_name() != "MainMenu"; ++step) game.step();
+        EXPECT_EQ(active_scene_name(), "MainMenu") << from_other_scene;
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <future>
 
 #include "engine/core/math.h"
@@ -145,6 +148,27 @@ TEST(Speakers, AreAbsentWithoutADeviceAndNeverWaitForAClip) {
     speakers->play(1, clip, 1, true);
     speakers->stop(1);
     may_finish.set_value();
+}
+
+// Whatever this machine has: a device, none, or one that cannot be opened.
+TEST(Speakers, SayAtMostOneLineOfTheirOwnWhenTheyCannotPlay) {
+    const std::string said = testing::TempDir() + "speakers-said.txt";
+    const pid_t opener = fork();
+    ASSERT_NE(opener, -1);
+    if (opener == 0) {
+        dup2(fileno(std::fopen(said.c_str(), "w")), STDERR_FILENO);
+        unsetenv("SDL_AUDIODRIVER");
+        Speakers::open();
+        std::fflush(stderr);
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(opener, nullptr, 0), opener);
+    std::ifstream lines(said);
+    std::vector<std::string> heard;
+    for (std::string line; std::getline(lines, line);) heard.push_back(line);
+    EXPECT_LE(heard.size(), 1) << testing::PrintToString(heard);
+    for (const std::string& line : heard)
+        EXPECT_TRUE(line.starts_with("warning: The game plays on without sound")) << line;
 }
 
 }  // namespace

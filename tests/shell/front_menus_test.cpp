@@ -160,7 +160,8 @@ TEST_F(FrontMenus, TheDonutPanelCanOpenTheMainMenuWithoutAFade) {
 
 TEST_F(FrontMenus, DoneScreenFillsItsBarAndPopsEverything) {
     add_candy_sound(root());
-    DoneScreen& done = add_done_page(add_interface(root()).canvas, "Cookies", nullptr);
+    const Interface ui = add_interface(root());
+    DoneScreen& done = add_done_page(ui.canvas, ui.hints, "Cookies", nullptr);
     done.fillBar->fill_amount = 0;
     wake();
     done.object().send("DoneAppear");

@@ -142,11 +142,15 @@ TEST_F(Startup, TheConsentDialogFreezesTheGameAndComesBackUntilAnswered) {
     EXPECT_EQ(times_traced("log", "Open link https://example.org/privacy"), 1);
 }
 
-TEST_F(Startup, ComingFromAnotherSceneLeavesTheDialogAloneOnceAndItCanBeShownAgain) {
-    preferences().set("Coming_From_OtherScene", 1);
-    open("consent");
-    EXPECT_FALSE(consent->dialog->is_shown());
-    EXPECT_EQ(preferences().get_int("Coming_From_OtherScene"), 0);
+TEST_F(Startup, ComingFromAnotherSceneLeavesTheDialogAloneAndTheGameRunning) {
+    for (auto [from_other_scene, kept] : {std::pair{1, 0}, {2, 2}}) {
+        preferences().set("Coming_From_OtherScene", from_other_scene);
+        open("consent");
+        EXPECT_FALSE(consent->dialog->is_shown());
+        EXPECT_EQ(time_scale(), 1) << from_other_scene;
+        EXPECT_EQ(preferences().get_int("Coming_From_OtherScene"), kept);
+    }
+    EXPECT_TRUE(consent->showConsent());
     consent->Yes();
     consent->ShowConsentDialog();
     EXPECT_TRUE(consent->dialog->is_shown() && time_scale() == 1);

@@ -41,7 +41,7 @@ void add_recipe_button(Object& canvas, Object& camera, Object& front) {
 }  // namespace
 
 void build_burger_menu(Object& root) {
-    add_burger_sound(root);
+    SoundController& sounds = add_burger_sound(root);
     // The recipe hides this. Whatever runs a routine stays outside it, and so goes on afterwards.
     Object& front = root.add_child("Front");
     Object& camera = add_stage(front, shop_picture({kGold, kRed, kRed, kMint, rgb(0xFF9C8F)})).object();
@@ -60,7 +60,7 @@ void build_burger_menu(Object& root) {
     menu.loadingGO = screen.loading.object;
     menu.liquid = screen.loading.fill;
     menu.ketchup = add_sliding_ketchup(screen.loading.object);
-    bind_links(screen, menu);
+    bind_links(screen, menu, sounds);
     screen.play.on_click.add(menu, &Burger_MainmenuManager::PlayButtonMethod);
     add_music_switch(screen.canvas, menu).on_click.add(menu, &Burger_MainmenuManager::SoundButton);
     add_recipe_button(screen.canvas, camera, front);

@@ -30,12 +30,13 @@ constexpr Page kPages[] = {{"Candy Apple", Dish::WhiteCandyApple, kBlue, 1},
                            {"Pumpkin Apple", Dish::PumpkinCandyApple, kMint, 3},
                            {"Blue Apple", Dish::BlueCandyApple, kPink, 2}};
 
-// Keeps the arrows and the dots true, and tells a tap on a card from a swipe across it.
+// Keeps the arrows and the dots true, shows a page only while it is in the window, and tells a tap on a card from a
+// swipe across it.
 class Carousel : public Component {
 public:
     Ref<SelectionHalloweenCandy> selection;
     Ref<Button> left, right;
-    std::vector<Ref<Object>> dots;
+    std::vector<Ref<Object>> pages, dots;
 
     void choose(int variant) {
         if (std::abs(pointer_position().x - pressed_x_) <= SelectionHalloweenCandy::kLongestTap)
@@ -51,10 +52,16 @@ private:
         for (int i = 0; i < std::ssize(dots); i++) dots[i]->set_local_scale(i == page ? 1 : 0.5f);
     }
 
+    // A page a whole width away would show its outer lollipops at the edges of a wide screen.
+    void on_settled() override {
+        const float strip = selection->levelParent->local_position().x;
+        for (Object& page : pages) page.set_active(std::abs(strip + page.local_position().x) < kPageWidth - 1);
+    }
+
     float pressed_x_ = 0;
 };
 
-void add_page(Object& strip, int index, Carousel& carousel) {
+Object& add_page(Object& strip, int index, Carousel& carousel) {
     const Page& page = kPages[index];
     Object& place = strip.add_child("Page", {.at = {(index - 1) * kPageWidth, 30, 0}});
     for (float side : {-1.f, 1.f}) {
@@ -65,12 +72,13 @@ void add_page(Object& strip, int index, Carousel& carousel) {
     Object& rocker = sway(place.add_child("Rocker", {.scale = Vec3(1.55f)}), {.degrees = 1.5f, .period = 4});
     add_dish_card(rocker, "Apple" + std::to_string(page.variant), dish_picture(page.dish), page.title, page.tone)
         .on_click.add(carousel, &Carousel::choose, page.variant);
+    return place;
 }
 
 }  // namespace
 
 void build_candy_menu(Object& root) {
-    add_candy_sound(root);
+    SoundController_Candy& sounds = add_candy_sound(root);
     add_stage(root, pumpkin_patch_picture());
     const ChefParts chef = add_title_chef(root, ChefLook::Mina, 90);
     chef.object.add<ValentineCharacterAnimation>()._anim = chef.animator;
@@ -86,7 +94,7 @@ void build_candy_menu(Object& root) {
                                  [] { return dish_model(Dish::BlueCandyApple); }, [] { return apple(1); }}});
     auto& menu = root.add_child("Menu").add<HalloweenCandy_MainmenuManager>();
     menu.loadingGO = add_loader<LoadingManager>(screen.loading).object();
-    bind_links(screen, menu);
+    bind_links(screen, menu, sounds);
     screen.play.on_click.add(menu, &HalloweenCandy_MainmenuManager::PlayButtonMethod);
     add_music_switch(screen.canvas, menu).on_click.add(menu, &HalloweenCandy_MainmenuManager::SoundButton);
     add_fade(root);
@@ -104,7 +112,7 @@ void build_candy_carousel(Object& root) {
     Carousel& carousel = selection.object().add<Carousel>();
     carousel.selection = selection;
     for (int i = 0; i < std::ssize(kPages); i++) {
-        add_page(selection.levelParent, i, carousel);
+        carousel.pages.push_back(add_page(selection.levelParent, i, carousel));
         carousel.dots.push_back(add_image(ui.canvas, "Dot", gold_star_picture(24), {(i - 1) * 70, -268}).object());
     }
     const ButtonLook arrow{.diameter = 110, .tone = kOrange};

@@ -110,14 +110,17 @@ void build_cookie_splat(Object& root) {
 
     const Interface ui = add_interface(root);
     Button& tick = add_corner_button(ui.canvas, "Done", Icon::Tick, Anchor::kBottomRight, 0, {.diameter = 112});
-    DoneScreen& done = add_done_page(ui.canvas, "Splat Cookies", iced_cookie_picture());
+    DoneScreen& done = add_done_page(ui.canvas, ui.hints, "Splat Cookies", iced_cookie_picture());
     tick.on_click.add(done, &DoneScreen::DoneAppear);
-    for (Object* finished : {&tick.object(), &shooter.object(), &ui.hints}) tick.on_click.add(*finished, &Object::hide);
+    for (Object* finished : {&tick.object(), &shooter.object()}) tick.on_click.add(*finished, &Object::hide);
     add_corner_button(ui.canvas, "Back", Icon::Previous, Anchor::kTopLeft, 0, {.diameter = 80})
         .on_click.add(done, &DoneScreen::BackButton);
 
+    // Each hand goes with the thing it points at, the first one with the tick too.
     const auto splats = [&all = *root.find_child("Splats")] { return all.children().size(); };
-    hint_tap(ui.hints, Vec3(kCookieRing + 0.3f, -0.3f, 0)).shown_while([splats] { return splats() == 0; });
+    hint_tap(ui.hints, Vec3(kCookieRing + 0.3f, -0.3f, 0)).shown_while([splats, &tick = tick.object()] {
+        return splats() == 0 && tick.is_active();
+    });
     hint_tap(ui.hints, {tick.object(), {-38, 34, 0}}).shown_while([splats] { return splats() >= kCookies; });
     add_fade(root);
 }

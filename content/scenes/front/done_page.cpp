@@ -3,6 +3,7 @@
 #include "content/props/chef.h"
 #include "content/props/ui/bars.h"
 #include "content/props/ui/buttons.h"
+#include "content/props/ui/hint_hand.h"
 #include "content/props/ui/motion.h"
 #include "content/props/ui/pictures.h"
 #include "content/props/ui/popups.h"
@@ -30,7 +31,7 @@ void add_recipe(DoneScreen& done, TexturePtr picture) {
 
 }  // namespace
 
-DoneScreen& add_done_page(Object& canvas, std::string title, TexturePtr picture) {
+DoneScreen& add_done_page(Object& canvas, Object& hints, std::string title, TexturePtr picture) {
     Object& page = canvas.add_child("DonePage");
     DoneScreen& done = page.add<DoneScreen>();
     done.bg = add_image(page, "Ground", sunburst_picture(canvas_size(), kLilac));
@@ -38,9 +39,10 @@ DoneScreen& add_done_page(Object& canvas, std::string title, TexturePtr picture)
     done.bg->object().hide();
     done.finalText = page.add_child("Finale").hide();
     add_confetti(done.finalText);
-    add_round_button(add_anchor(done.finalText, Anchor::kBottomRight, {-76, 76}), "Onward", Icon::Next, {},
-                     {.diameter = 120, .tone = kGreen})
-        .on_click.add(done, &DoneScreen::BackButton);
+    Button& onward = add_round_button(add_anchor(done.finalText, Anchor::kBottomRight, {-76, 76}), "Onward", Icon::Next,
+                                      {}, {.diameter = 120, .tone = kGreen});
+    onward.on_click.add(done, &DoneScreen::BackButton);
+    onward.on_click.add(hint_tap(hints, {onward.object(), {-38, 34, 0}}).object(), &Object::hide);
 
     add_recipe(done, std::move(picture));
     done.leftBar = popping(add_image(page, "Chef", chef_picture(ChefLook::Granny), {-290, -180}).object());

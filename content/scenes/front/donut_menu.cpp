@@ -43,24 +43,25 @@ void add_donut_loader(const LoadingPanel& panel) {
 }  // namespace
 
 void build_donut_menu(Object& root) {
-    BasicSounds& sounds = add_donut_sound(root);
+    add_donut_sound(root);
     add_stage(root, shop_picture({kPink, kBlue, kLilac, kBlue, rgb(0xD8C2FF)}));
     add_dancer(root);
     add_fountain(root, {small_donut(1), small_donut(2), small_donut(3), small_donut(4)});
 
+    // This menu plays no sound effects: the look is quiet, and nothing below gives a button a tap.
     const TitleScreen screen = add_title_screen(root, {"Dreamy",
                                                        "Donuts",
                                                        kPink,
                                                        kOrange,
                                                        Dish::OvenDonut,
                                                        {[] { return small_donut(2); }, [] { return strawberry(1); },
-                                                        [] { return small_donut(1); }, [] { return candy_star(1); }}});
+                                                        [] { return small_donut(1); }, [] { return candy_star(1); }},
+                                                       true});
     auto& menu = root.add_child("Menu").add<MainmenuManager>();
     menu.loadingGO = screen.loading.object;
     add_donut_loader(screen.loading);
     bind_links(screen, menu);
     screen.play.object().add<CM_PlayButtonAnimation>();
-    screen.play.on_click.add(sounds, &BasicSounds::PlayButtonTapSound);
     screen.play.on_click.add(menu, &MainmenuManager::PlayMethod);
 
     Button& featured = add_link_button(screen.canvas, "Featured", Icon::Heart, 3);

@@ -9,7 +9,7 @@
 using namespace palette;
 
 void build_pizza_menu(Object& root) {
-    add_pizza_sound(root);
+    SoundController_pizza& sounds = add_pizza_sound(root);
     add_stage(root, shop_picture({kBlue, kRed, kGreen, kOrange, rgb(0xA8E6A0)}));
     const ChefParts chef = add_title_chef(root, ChefLook::Rusty, 11);
     chef.object.add<PizzaCharacterAnimation>()._anim = chef.animator;
@@ -24,7 +24,7 @@ void build_pizza_menu(Object& root) {
     auto& menu = root.add_child("Menu").add<Pizza_MainmenuManager>();
     menu.loadingGO = screen.loading.object;
     menu.imgOfPizza = screen.loading.fill;
-    bind_links(screen, menu);
+    bind_links(screen, menu, sounds);
     screen.play.on_click.add(menu, &Pizza_MainmenuManager::PlayButtonMethod);
     add_fade(root);
 }

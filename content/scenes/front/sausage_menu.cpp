@@ -39,8 +39,10 @@ void build_sausage_menu(Object& root) {
     auto& menu = root.add_child("Menu").add<susuage::Sausage_MainmenuManager>();
     menu.loadingGO = add_loader<susuage::LoadingManager>(screen.loading).object();
     bind_links(screen, menu);
+    for (Button* link : {&screen.rate, &screen.more, &screen.privacy})
+        link->on_click.add(sounds, &BasicSounds::PlayButtonTapSound);
+    // Play alone is quiet.
     screen.play.object().add<CM_PlayButtonAnimation>();
-    screen.play.on_click.add(sounds, &BasicSounds::PlayButtonTapSound);
     screen.play.on_click.add(menu, &susuage::Sausage_MainmenuManager::PlayMethod);
     add_fade(root, FadeKind::Sausage);
 }
@@ -57,7 +59,7 @@ void build_sausage_selection(Object& root) {
     const auto offer = [&](float side, std::string scene, Dish dish, const char* title, const Tone& tone) {
         Object& rocker = ui.canvas.add_child("Rocker", {.at = {side * 138, -120, 0}, .scale = Vec3(1.18f)});
         sway(rocker, {.degrees = side * 1.5f, .period = 4});
-        add_dish_card(rocker, scene, dish_picture(dish), title, tone)
+        add_quiet_dish_card(rocker, scene, dish_picture(dish), title, tone)
             .on_click.add(selection, &susuage::SausageSelectionManager::LevelSelect, scene);
     };
     offer(-1, "SausageSandwich", Dish::SausageSandwich, "Hot Dog", kPink);

@@ -60,9 +60,8 @@ TitleScreen add_title_screen(Object& root, const TitleLook& look) {
     add_tablecloth(ui.canvas, kTableHeight, look.tone);
     add_spread(ui.canvas, look);
     add_title(ui.canvas, look);
-    add_hub_button(ui.canvas);
+    add_hub_button(ui.canvas, Icon::Home, look.quiet);
 
-    // The menus play their own taps.
     Button& play = add_button(add_image(ui.canvas, "Play", button_picture(Icon::Play, {.diameter = 168}), {0, -56}));
     play.on_click.add(hint_tap(ui.hints, {play.object(), {46, -34, 0}}).object(), &Object::hide);
     play.on_click.add(add_choice_shield(root), &Object::show);
@@ -76,7 +75,7 @@ TitleScreen add_title_screen(Object& root, const TitleLook& look) {
 
 Button& add_link_button(Object& canvas, std::string name, Icon icon, int slot) {
     Object& place = add_anchor(canvas, Anchor::kBottomLeft, {54 + slot * kLinkPitch, 48});
-    return add_sounding_button(add_image(place, std::move(name), button_picture(icon, kSmallButton)));
+    return add_button(add_image(place, std::move(name), button_picture(icon, kSmallButton)));
 }
 
 Button& add_music_switch(Object& canvas, MenuWithMusicSwitch& menu) {
@@ -87,13 +86,14 @@ Button& add_music_switch(Object& canvas, MenuWithMusicSwitch& menu) {
     return button;
 }
 
-void bind_links(const TitleScreen& screen, PulsingMenu& menu) {
+void bind_links(const TitleScreen& screen, PulsingMenu& menu, BasicSounds& sounds) {
     menu.playBtnGO = screen.play.object();
     menu.rateUsBtnGO = screen.rate.object();
     menu.moreGameBtnGO = screen.more.object();
     screen.rate.on_click.add(menu, &PulsingMenu::RateUsButtonMethod);
     screen.more.on_click.add(menu, &PulsingMenu::MoreGamesButtonMethod);
     screen.privacy.on_click.add(menu, &PulsingMenu::PrivacyPolicy);
+    screen.privacy.on_click.add(sounds, &BasicSounds::PlayButtonTapSound);
 }
 
 void bind_links(const TitleScreen& screen, PlainMenu& menu) {
@@ -138,8 +138,11 @@ void add_fountain(Object& root, const std::vector<Model>& treats) {
     }
 }
 
-Button& add_hub_button(Object& canvas, Icon icon) {
-    Button& button = add_corner_button(canvas, "ToHub", icon, Anchor::kTopLeft, 0, kSmallButton);
+Button& add_hub_button(Object& canvas, Icon icon, bool quiet) {
+    constexpr float kInset = 14 + kSmallButton.diameter / 2;  // as far in as any corner button
+    Button& button = quiet ? add_button(add_image(add_anchor(canvas, Anchor::kTopLeft, {kInset, -kInset}), "ToHub",
+                                                  button_picture(icon, kSmallButton)))
+                           : add_corner_button(canvas, "ToHub", icon, Anchor::kTopLeft, 0, kSmallButton);
     button.on_click.add([] { load_scene(kHubScene); });
     return button;
 }

@@ -15,20 +15,23 @@ struct TitleLook {
     Tone tone, second_tone;  // of the big word; the first is the tablecloth's too
     Dish dish;
     std::vector<std::function<Model()>> ingredients;  // laid along the table, as far as there is room
+    bool quiet = false;  // for a menu with no sound effects, whose way to the hub is quiet too
 };
 
 struct TitleScreen {
     Object& canvas;
-    Button &play, &rate, &more, &privacy;
-    LoadingPanel loading;  // with nothing to fill it yet
+    Button &play, &rate, &more, &privacy;  // quiet, like the link buttons
+    LoadingPanel loading;                  // with nothing to fill it yet
 };
 
 TitleScreen add_title_screen(Object& root, const TitleLook& look);
-// The next place in the row of link buttons.
+// The next place in the row of link buttons. It makes no sound of its own: the menus play their taps.
 Button& add_link_button(Object& canvas, std::string name, Icon icon, int slot);
 // In the top right corner, without its click bound.
 Button& add_music_switch(Object& canvas, MenuWithMusicSwitch& menu);
-void bind_links(const TitleScreen& screen, PulsingMenu& menu);
+// Rate and more games tap as the menu says; the privacy policy, which the menu leaves quiet, taps with `sounds`.
+void bind_links(const TitleScreen& screen, PulsingMenu& menu, BasicSounds& sounds);
+// With no sound.
 void bind_links(const TitleScreen& screen, PlainMenu& menu);
 
 // The chef's place. One of its units is `unit` canvas units, which sets how far a timetable walks.
@@ -39,7 +42,7 @@ void walk_in(const ChefParts& chef, float time);
 void add_fountain(Object& root, const std::vector<Model>& treats);
 
 // "ToHub", in the top left corner.
-Button& add_hub_button(Object& canvas, Icon icon = Icon::Home);
+Button& add_hub_button(Object& canvas, Icon icon = Icon::Home, bool quiet = false);
 // Hidden; once shown it takes every touch, so that a choice is made only once.
 Object& add_choice_shield(Object& root);
 

@@ -23,10 +23,7 @@ void paint_card(Painter& p, const std::string& title, const Tone& tone) {
     p.placed(0, 102, 1, 0, [&] { paint_text(p, fit_text(title, {172, 62}, outlined(35, tone))); });
 }
 
-}  // namespace
-
-Button& add_dish_card(Object& parent, std::string name, TexturePtr picture, const std::string& title,
-                      const Tone& tone) {
+Image& add_card(Object& parent, std::string name, TexturePtr picture, const std::string& title, const Tone& tone) {
     Image& card = add_image(parent, std::move(name), nullptr, {}, kCardSize);
     // Only the card itself takes touches: its picture is larger, for the shadow.
     card.color.a = 0;
@@ -34,5 +31,17 @@ Button& add_dish_card(Object& parent, std::string name, TexturePtr picture, cons
               widget_picture(kCardSize + Vec2(28, 50), [=](Painter& p) { paint_card(p, title, tone); }));
     add_image(card.object(), "Dish", std::move(picture), {0, 34}, {186, 186});
     add_twinkle(card.object(), {title.size() % 2 ? -66 : 66, 108}, 9 + title.size() % 4);
-    return add_sounding_button(card);
+    return card;
+}
+
+}  // namespace
+
+Button& add_dish_card(Object& parent, std::string name, TexturePtr picture, const std::string& title,
+                      const Tone& tone) {
+    return add_sounding_button(add_card(parent, std::move(name), std::move(picture), title, tone));
+}
+
+Button& add_quiet_dish_card(Object& parent, std::string name, TexturePtr picture, const std::string& title,
+                            const Tone& tone) {
+    return add_button(add_card(parent, std::move(name), std::move(picture), title, tone));
 }

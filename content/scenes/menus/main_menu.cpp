@@ -29,17 +29,20 @@ void add_feast(Object& canvas) {
     }
 }
 
+// The menu plays the taps itself; the privacy policy plays none.
+Button& add_quiet_button(Object& parent, std::string name, Icon icon, Vec2 at, float diameter) {
+    return add_button(add_image(parent, std::move(name), button_picture(icon, {.diameter = diameter}), at));
+}
+
 void add_link_buttons(Object& canvas, Cake_MainmenuManager& menu) {
     Object& corner = add_anchor(canvas, Anchor::kBottomRight, {-54, 50});
-    const ButtonLook look{.diameter = 80};
-    Button& rate = add_round_button(corner, "Rate", Icon::Star, {-196, 0}, look);
-    Button& more = add_round_button(corner, "MoreGames", Icon::More, {-98, 0}, look);
+    Button& rate = add_quiet_button(corner, "Rate", Icon::Star, {-196, 0}, 80);
+    Button& more = add_quiet_button(corner, "MoreGames", Icon::More, {-98, 0}, 80);
     rate.on_click.add(menu, &Cake_MainmenuManager::RateUsButtonMethod);
     more.on_click.add(menu, &Cake_MainmenuManager::MoreGamesButtonMethod);
     menu.rateUsBtnGO = rate.object();
     menu.moreGameBtnGO = more.object();
-    add_button(add_image(corner, "Privacy", button_picture(Icon::Shield, look)))
-        .on_click.add(menu, &Cake_MainmenuManager::PrivacyPolicy);
+    add_quiet_button(corner, "Privacy", Icon::Shield, {}, 80).on_click.add(menu, &Cake_MainmenuManager::PrivacyPolicy);
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void build_main_menu(Object& root) {
 
     Cake_MainmenuManager& menu = root.add_child("MainMenuManager").add<Cake_MainmenuManager>();
     menu.loading = add_loading_panel(root);
-    Button& play = add_round_button(ui.canvas, "Play", Icon::Play, {title_x, -72}, {.diameter = 176});
+    Button& play = add_quiet_button(ui.canvas, "Play", Icon::Play, {title_x, -72}, 176);
     play.on_click.add(menu, &Cake_MainmenuManager::PlayButtonMethod);
     menu.playBtnGO = play.object();
     play.on_click.add(hint_tap(ui.hints, {play.object(), {46, -34, 0}}).object(), &Object::hide);

@@ -19,6 +19,15 @@ Condition tunes_playing(int count) {
             }};
 }
 
+// Pages a whole width away would peek in at the edges of a wide screen.
+Condition one_page_in_view() {
+    return {"one page in view", [] {
+                int pages = 0;
+                find_object_if([&pages](Object& object) { return (pages += object.name == "Page") > 1; });
+                return pages == 1;
+            }};
+}
+
 Condition variant_is(int variant) {
     return {"variant " + std::to_string(variant), [variant] { return MyConstants::CATEGORY_INT == variant; }};
 }
@@ -37,15 +46,25 @@ void work_music_switch(Player& player, const Target& button) {
     player.expect(tunes_playing(1));
 }
 
-void follow_link(Player& player, const Target& button, const std::string& address) {
-    player.tap(button, player.traced("log", "Open link " + address));
+// One tap sound for each press, or none where the menu plays none. The impatient child presses more than once.
+void expect_taps(const Player& player, int taps) {
+    if (!player.is_impatient()) player.expect_times("sound", "button-tap", taps);
 }
 
-void follow_links(Player& player) {
+void follow_link(Player& player, const Target& button, const std::string& address, int taps = 1) {
     player.forget_trace();
-    follow_link(player, "Rate", MyConstants::RATE_URL);
-    follow_link(player, "MoreGames", MyConstants::MORE_GAMES);
-    follow_link(player, "Privacy", MyConstants::PRIVACY);
+    player.tap(button, player.traced("log", "Open link " + address));
+    expect_taps(player, taps);
+}
+
+struct LinkTaps {
+    int rate = 1, more = 1, privacy = 1;
+};
+
+void follow_links(Player& player, LinkTaps taps = {}) {
+    follow_link(player, "Rate", MyConstants::RATE_URL, taps.rate);
+    follow_link(player, "MoreGames", MyConstants::MORE_GAMES, taps.more);
+    follow_link(player, "Privacy", MyConstants::PRIVACY, taps.privacy);
 }
 
 void open_settings(Player& player) {
@@ -69,15 +88,17 @@ void work_settings(Player& player) {
     player.wait(0.6f);
 }
 
-void visit_menu(Player& player, int level, const std::string& menu) {
+void visit_menu(Player& player, int level, const std::string& menu, LinkTaps taps = {}) {
     open_level(player, level);
     work_settings(player);
     go_home(player, menu);
-    follow_links(player);
+    follow_links(player, taps);
 }
 
-void load_by(Player& player, const Target& button, const std::string& scene) {
+void load_by(Player& player, const Target& button, const std::string& scene, int taps = 1) {
+    player.forget_trace();
     player.tap(button, shown("Loading") || scene_is(scene));
+    expect_taps(player, taps);
     player.wait(1.2f);
     player.look("loading " + scene);
     arrive(player, scene);
@@ -106,20 +127,23 @@ void visit_pizza(Player& player) {
 }
 
 void visit_donuts(Player& player) {
-    visit_menu(player, 10, kDonutMenuScene);
-    follow_link(player, "Featured", settings::kFeatureUrl);
-    load_by(player, "Play", "DonutMaker");
+    // The donuts' menu plays no sound effects.
+    visit_menu(player, 10, kDonutMenuScene, {0, 0, 0});
+    follow_link(player, "Featured", settings::kFeatureUrl, 0);
+    load_by(player, "Play", "DonutMaker", 0);
     leave_by_menu(player, kDonutMenuScene);
 }
 
 void visit_candy(Player& player) {
-    visit_menu(player, 8, kCandyMenuScene);
+    visit_menu(player, 8, kCandyMenuScene, {.rate = 0, .more = 0});
     work_music_switch(player, "Music");
     load_by(player, "Play", "SelectionHalloweenCandy");
     player.tap("RightArrow", touchable("Apple2"));
     player.wait(0.6f);
+    player.expect(one_page_in_view());
     player.tap("LeftArrow", touchable("Apple1"));
     player.wait(0.6f);
+    player.expect(one_page_in_view());
     // A swipe that stays on the card turns the page and chooses nothing. The impatient first try goes a tenth as far.
     player.swipe(Target::at({0.5f, 0.5f}), {player.is_impatient() ? -400 : -100, 0});
     player.wait(0.6f);
@@ -133,11 +157,11 @@ void visit_candy(Player& player) {
 void visit_sausages(Player& player) {
     visit_menu(player, 11, kSausageMenuScene);
     for (const char* dish : {"OnePotWonder", "SausageSandwich"}) {
-        load_by(player, "Play", "SausageSelection");
-        load_by(player, dish, dish);
+        load_by(player, "Play", "SausageSelection", 0);
+        load_by(player, dish, dish, 0);
         go_home(player, kSausageMenuScene);
     }
-    load_by(player, "Play", "SausageSelection");
+    load_by(player, "Play", "SausageSelection", 0);
     player.tap("ToHub", at_hub());
 }
 
@@ -148,6 +172,8 @@ void splat_cookies(Player& player) {
         player.tap(Target::at({0.5f, 0.5f}).nudged(Vec2(std::cos(i), std::sin(i)) * (170.f + i % 2 * 50)));
     player.expect(shown("Splat"));
     player.tap("Done", gone("Done"));
+    // The praise ends with a hand on its one way on.
+    player.wait_until(hint_showing());
     player.tap("Onward", scene_is(kSelectionScene));
 }
 

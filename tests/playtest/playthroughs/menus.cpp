@@ -22,11 +22,15 @@ void refuse_consent(Player& player) {
     player.tap("ConsentNo", scene_is("MainMenu"));
 }
 
+// Each link taps once, and the privacy policy not at all.
 void follow_links(Player& player) {
-    player.forget_trace();
-    player.tap("Rate", opened(player, MyConstants::RATE_URL));
-    player.tap("MoreGames", opened(player, MyConstants::MORE_GAMES));
-    player.tap("Privacy", opened(player, MyConstants::PRIVACY));
+    const std::pair<const char*, const char*> links[] = {
+        {"Rate", MyConstants::RATE_URL}, {"MoreGames", MyConstants::MORE_GAMES}, {"Privacy", MyConstants::PRIVACY}};
+    for (const auto& [button, address] : links) {
+        player.forget_trace();
+        player.tap(button, opened(player, address));
+        if (!player.is_impatient()) player.expect_times("sound", "button-tap", button == links[2].first ? 0 : 1);
+    }
 }
 
 void browse_hub(Player& player) {
