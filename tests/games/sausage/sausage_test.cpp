@@ -53,7 +53,7 @@ protected:
     Object& listener = add_object("Listener").add<Listener>().object();
 };
 
-TEST_F(SausageKitchen, TheVegetableStepEndsOnceHoweverManyPiecesFollowTheFifth) {
+TEST_F(SausageKitchen, TheFifthVegetablePieceAndEachOneAfterItEndTheVegetableStep) {
     auto& manager = add_object().add<MANAGER_FrankSausageSandwich>();
     manager.disable();
     manager.textRecipe = add_object().add<Text>();
@@ -62,9 +62,9 @@ TEST_F(SausageKitchen, TheVegetableStepEndsOnceHoweverManyPiecesFollowTheFifth) 
     wake();
     for (int piece = 1; piece <= 7; ++piece) {
         manager.AddVegies();
-        EXPECT_EQ(std::exchange(manager._bunTop->canMove, false), piece == 5) << piece;
+        EXPECT_EQ(std::exchange(manager._bunTop->canMove, false), piece >= 5) << piece;
     }
-    EXPECT_EQ(times_traced("log", "AllVegiesAssigned"), 1);
+    EXPECT_EQ(times_traced("log", "AllVegiesAssigned"), 3);
 }
 
 TEST_F(SausageKitchen, TheSandwichTakesHintAndVoiceMessagesAndKeepsItsBanner) {
