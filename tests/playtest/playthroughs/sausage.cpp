@@ -22,12 +22,14 @@ void make_fries_and_switch_off(Player& player) {
     expect_once(player, {"StoveIgnited", "FriesMade", "StoveSwitchedOff"});
 }
 
-void serve(Player& player) {
-    player.wait_until(appeared("PartyTable"));
+// The dish stays where the camera already is, with its one sound.
+void serve(Player& player, const char* sound) {
+    player.wait_until(appeared("Done"));
     glance(player, 1, "the dish");
-    glance(player, 2.5f, "the party");
     player.tap("Done", appeared("DonePopup"));
     player.expect_times("log", "GameplayEnd", 1);
+    player.expect_times("sound", sound, 1);
+    player.expect_times("sound", "final-done", 0);
     player.tap("DonePopup/Home", at_hub());
 }
 
@@ -67,7 +69,7 @@ void play_sandwich(Player& player) {
     expect_once(player, {"BunSliced", "StartFriesPortionE", "StartSausageToBunPortionE", "SausageTransferedToBunE",
                          "BunTopPiecePlaced", "KetchupTransfered", "MustardTransfered"});
     player.expect_times("log", "AllVegiesAssigned", 1);
-    serve(player);
+    serve(player, "good-job");
 }
 
 void bake(Player& player) {
@@ -105,7 +107,7 @@ void play_one_pot(Player& player) {
     player.expect_times("log", "OilGreased", 1);
     expect_once(player, {"SausageGrillDoneE", "SausageSliceDoneE", "OilTransfered", "VegiesTransfered"});
     bake(player);
-    serve(player);
+    serve(player, "well-done-tap");
 }
 
 const Playthrough kSandwich("sandwich", play_sandwich);
