@@ -123,8 +123,11 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .46f, .4f), 1.3f, 13});
     button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .62f, .2f), 1.6f, 12});
     manager._sausageAndVegiesBakingPortion->_ovenDoor = door;
-    // A wide screen would show it from the greasing table, where its twin is still empty.
-    when(set, diner.looks_from(manager.cam_OvenPos), [&filled = tray.object().hide()] { filled.show(); });
+    // From the greasing table a wide screen would show the oven's corner, its trivet and the tray, whose twin is still
+    // empty there, at the top of the picture. They go as the table appears, out of sight of the camera, and come back
+    // as it cuts to the oven.
+    when_shown(manager._sausageAndVegiesBakingPortion->object(), [&set] { set.hide(); });
+    when(diner.stage, diner.looks_from(manager.cam_OvenPos), [&set] { set.show(); });
     manager.finalRecipeDone = add_garnish(tray.object());
     add_hints(diner, oven, door, button, tray);
 }
