@@ -1,3 +1,5 @@
+#include "content/props/ui/hint_hand.h"
+#include "engine/ui/canvas.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
@@ -13,6 +15,18 @@ void glance(Player& player, float after, const std::string& name) {
 // until its turn.
 void expect_out_of_reach(const Player& player, std::initializer_list<const char*> tools) {
     for (const char* tool : tools) player.expect(!touchable(tool));
+}
+
+// Each hand that shows begins and ends its gesture inside the picture.
+Condition hints_in_picture() {
+    return {"every hint inside the picture", [] {
+                const Vec2 half = canvas_size() / 2.f;
+                const auto inside = [half](Vec2 point) { return glm::all(glm::lessThanEqual(glm::abs(point), half)); };
+                return std::ranges::all_of(find_all<HintHand>(), [&](const HintHand* hand) {
+                    const auto shown = hand->demonstration();
+                    return !shown || (inside(shown->from) && inside(shown->to));
+                });
+            }};
 }
 
 void make_fries_and_switch_off(Player& player) {
@@ -38,6 +52,11 @@ void play_sandwich(Player& player) {
     player.expects_hints = true;
     glance(player, 2.2f, "loaf");
     expect_out_of_reach(player, {"ButterBowl", "FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
+    // A short stroke leaves the knife half way, and the hand shows the rest of the way.
+    player.swipe("Knife", {-520, 0});
+    player.wait_until(hint_showing());
+    glance(player, .3f, "knife half way");
+    player.expect(hints_in_picture());
     player.swipe("Knife", {-520, 0}, player.heard("BunSliced"));
     player.drag("ButterBowl", "Pan", player.heard("PlayAnimE"));
     glance(player, .5f, "butter drops");
