@@ -32,6 +32,7 @@ Condition hints_in_picture() {
 void make_fries_and_switch_off(Player& player) {
     player.hold("Basket", appeared("FriesDone"));
     player.tap("FriesDone", gone("FriesDone"));
+    glance(player, 2, "switch off");
     player.tap("StoveKnob", player.heard("StoveSwitchedOff"));
     expect_once(player, {"StoveIgnited", "FriesMade", "StoveSwitchedOff"});
 }
