@@ -31,7 +31,9 @@ Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, 
     knob._manager = manager.object();
     knob.potSteamParticle = cooking;
     manager._Sausage_StoveBtn = knob;
-    hint_tap(diner.ui.hints, knob.object()).shown_while([&knob, in_view = diner.looks_from(station)] {
+    // On the knob's upper half, so that the hand stays above the banner too.
+    const Vec3 upper_half = kUp * stove.knob.radius * .45f * diner.unit;
+    hint_tap(diner.ui.hints, {knob.object(), upper_half}).shown_while([&knob, in_view = diner.looks_from(station)] {
         return (knob.canIgniteOn || knob.canIgniteOff) && in_view();
     });
     return pan;
