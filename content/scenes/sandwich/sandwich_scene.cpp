@@ -13,7 +13,7 @@ namespace {
 // The tools cannot be lifted above world y = 11, which from here is just out of the picture.
 constexpr Pose kStage{.at = {0, 9, 0}};
 
-// A long plate is set under the sandwich, where it stands, with the fries beside it.
+// Where the sandwich sits on its long plate, beside the fries. The plate is set under it where it stands.
 constexpr Vec3 kBunOnPlate{-.3f, .04f, 0};
 
 Model plate_of_fries() {

@@ -1,4 +1,5 @@
 #include "content/props/ui/hint_hand.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
@@ -37,11 +38,18 @@ void make_fries_and_switch_off(Player& player) {
     expect_once(player, {"StoveIgnited", "FriesMade", "StoveSwitchedOff"});
 }
 
-// The dish stays where the camera already is, with its one sound.
+// The camera stays where it is while the finished dish is shown, and one sound is heard.
 void serve(Player& player, const char* sound) {
+    const Vec3 view = find_main_camera()->object().position();
+    const Condition camera_stays{"the camera where it was", [view] {
+                                     const Camera* camera = find_main_camera();
+                                     return camera && glm::distance(camera->object().position(), view) < 1e-3f;
+                                 }};
     player.wait_until(appeared("Done"));
     glance(player, 1, "the dish");
+    player.expect(camera_stays);
     player.tap("Done", appeared("DonePopup"));
+    player.expect(camera_stays);
     player.expect_times("log", "GameplayEnd", 1);
     player.expect_times("sound", sound, 1);
     player.expect_times("sound", "final-done", 0);
@@ -85,11 +93,10 @@ void play_sandwich(Player& player) {
         player.drag(bottle, Target("Bun").offset({0, .4f, 0}), player.traced("sound", "sauce-squeeze", ++squeezed));
         glance(player, .3f, "sauce");
     }
-    player.wait_until(appeared("Done"));
+    serve(player, "good-job");
     expect_once(player, {"BunSliced", "StartFriesPortionE", "StartSausageToBunPortionE", "SausageTransferedToBunE",
                          "BunTopPiecePlaced", "KetchupTransfered", "MustardTransfered"});
     player.expect_times("log", "AllVegiesAssigned", 1);
-    serve(player, "good-job");
 }
 
 void bake(Player& player) {
