@@ -124,8 +124,8 @@ Routine Manager::SausageTransferedToBunE() {
 }
 
 void Manager::AddVegies() {
-    // A quick finger can add more while the bar is leaving.
-    if (++vegiesCount != kVegetables) return;
+    // A quick finger can add more while the bar is leaving, and each of them starts this step again.
+    if (++vegiesCount < kVegetables) return;
     debug_log("AllVegiesAssigned");
     glide(vegiesBottomBar, kBarAway, 0.5f);
     _bunTop->CanIntract();

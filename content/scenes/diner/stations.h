@@ -19,5 +19,5 @@ void add_fries_station(const Diner& diner, susuage::SausageManager& manager, Tin
 // Golden fries in a loose heap about that wide.
 Model fries_heap(float width, int count, Tint color = 0xFFC23A);
 
-// The party at which `dish`, about 1 wide, is served, and the popup after it. Showing it takes the camera there.
-Object& add_serving(const Diner& diner, susuage::SausageManager& manager, const Model& dish);
+// The popup that the last done button opens, over the finished dish.
+void add_final_popup(const Diner& diner, susuage::SausageManager& manager);

@@ -6,7 +6,8 @@
 #include "content/scenes/diner/stations.h"
 
 Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, Tint stove_color, Tint pan_color) {
-    Object& station = diner.add_station("StoveView", {kStovePlace + Vec3(.38f, .33f, -.03f), 1.95f, 31});
+    // It looks low enough that the hand on the knob stays clear of a banner of two lines.
+    Object& station = diner.add_station("StoveView", {kStovePlace + Vec3(.38f, .21f, -.03f), 1.95f, 31});
     manager.cam_sausageFrypanPos = station;
 
     const StoveParts stove = add_stove(diner.stage, {kStovePlace}, 1, stove_color);
@@ -30,7 +31,9 @@ Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, 
     knob._manager = manager.object();
     knob.potSteamParticle = cooking;
     manager._Sausage_StoveBtn = knob;
-    hint_tap(diner.ui.hints, knob.object()).shown_while([&knob, in_view = diner.looks_from(station)] {
+    // On the knob's upper half, so that the hand stays above the banner too.
+    const Vec3 upper_half = kUp * stove.knob.radius * .45f * diner.unit;
+    hint_tap(diner.ui.hints, {knob.object(), upper_half}).shown_while([&knob, in_view = diner.looks_from(station)] {
         return (knob.canIgniteOn || knob.canIgniteOff) && in_view();
     });
     return pan;

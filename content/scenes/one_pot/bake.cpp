@@ -56,10 +56,10 @@ Model tray_cheese() {
     return m.add(tube(drizzle, .011f, 5, 0), glossy(0xFFE88A));
 }
 
-Model finished_bake() {
-    Model m = baking_tray().add(tray_sauce()).add(tray_filling()).add(tray_cheese());
+Model tray_garnish() {
+    Model m;
     m.add(sausage(.42f), at(-.15f, .2f, .13f).turn(-14).roll(6))
         .add(sausage(.4f), at(.16f, .185f, .18f).turn(12).roll(-5));
     for (int i = 0; i < 3; i++) m.add(herb_leaf(.11f), at(0, .28f, .08f).turn(i * 120).pitch(-15).move(0, 0, .05f));
-    return m.bake({.reach = .06f, .strength = .45f}).scale(1.15f);
+    return m;
 }

@@ -13,4 +13,5 @@ Model tray_filling();
 // What the oven adds to it: bubbling sauce below and melted cheese above.
 Model tray_sauce();
 Model tray_cheese();
-Model finished_bake();
+// Laid on top once it is baked: two whole sausages and a sprig.
+Model tray_garnish();

@@ -12,6 +12,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/light.h"
 #include "engine/tween/tween_component.h"
+#include "games/common/moves.h"
 #include "games/sausage/oven.h"
 
 namespace {
@@ -66,6 +67,16 @@ Tray& add_tray(const Diner& diner, Object& set) {
     return tray;
 }
 
+// The finished dish is the baked tray where it was set down, with its topping dropped on.
+Object& add_garnish(Object& tray) {
+    Object& garnish = add_model(tray, "Garnish", {}, tray_garnish()).hide();
+    when_shown(garnish, [&garnish] {
+        garnish.set_local_position(kUp * .3f);
+        glide(garnish, Vec3(0), .45f, Ease::OutBounce);
+    });
+    return garnish;
+}
+
 void add_hints(const Diner& diner, const OvenParts& oven, Door& door, Switch& button, Tray& tray) {
     Object &hints = diner.ui.hints, &handle = oven.door.add_child("Handle", {kUp * oven.door_size.y * .8f});
     auto settled = [&camera = diner.camera] { return !is_tweening(camera); };
@@ -112,7 +123,11 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .46f, .4f), 1.3f, 13});
     button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .62f, .2f), 1.6f, 12});
     manager._sausageAndVegiesBakingPortion->_ovenDoor = door;
-    // A wide screen would show it from the greasing table, where its twin is still empty.
-    when(set, diner.looks_from(manager.cam_OvenPos), [&filled = tray.object().hide()] { filled.show(); });
+    // From the greasing table a wide screen would show the oven's corner, its trivet and the tray, whose twin is still
+    // empty there, at the top of the picture. They go as the table appears, out of sight of the camera, and come back
+    // as it cuts to the oven.
+    when_shown(manager._sausageAndVegiesBakingPortion->object(), [&set] { set.hide(); });
+    when(diner.stage, diner.looks_from(manager.cam_OvenPos), [&set] { set.show(); });
+    manager.finalRecipeDone = add_garnish(tray.object());
     add_hints(diner, oven, door, button, tray);
 }

@@ -47,7 +47,7 @@ Object& set_up(const Diner& diner, susuage::SausagePourTool& tool, const Pouring
 
 susuage::Sausage_OilBottle& add_oil(const Diner& diner, Object& set, Object& pan) {
     auto& oil = set.add_child("Oil").add<susuage::Sausage_OilBottle>();
-    Object& middle = set_up(diner, oil, {kOilHeight, {.48f, .78f, 0}, 100, {Icon::Drop, palette::kGold}});
+    Object& middle = set_up(diner, oil, {kOilHeight, {.48f, .7f, 0}, 100, {Icon::Drop, palette::kGold}});
     add_standing(middle, "Model", {kUp * -kOilHeight / 2.f}, bottle(kOilHeight, {"Oil", Emblem::Drop, 0x52C940}, kOil));
     const Vec3 landing = pan.to_world(kUp * .015f);
     oil.particle = add_stream(middle, kUp * kOilHeight * .48f, landing, .02f * diner.unit, kOil).object();
@@ -65,7 +65,7 @@ Model salt_grains() {
 susuage::Sausage_Salt& add_salt(const Diner& diner, Object& set, Object& pan) {
     constexpr float kTilt = 135;
     auto& salt = set.add_child("Salt").add<susuage::Sausage_Salt>();
-    Object& middle = set_up(diner, salt, {kSaltHeight, {.2f, .8f, 0}, kTilt, {Icon::Star, palette::kBlue}});
+    Object& middle = set_up(diner, salt, {kSaltHeight, {.2f, .66f, 0}, kTilt, {Icon::Star, palette::kBlue}});
     Object& shaken = middle.add_child("Shaken");
     add_standing(shaken, "Model", {kUp * -kSaltHeight / 2.f}, shaker(kSaltHeight, {"Salt", Emblem::Cubes, 0x35AEF2}));
     salt._tweenPos = shaken.add<PositionTween>();

@@ -1,7 +1,6 @@
 #include "content/scenes/one_pot/one_pot_scene.h"
 
 #include "content/scenes/diner/stations.h"
-#include "content/scenes/one_pot/bake.h"
 #include "content/scenes/one_pot/steps.h"
 
 namespace {
@@ -23,8 +22,8 @@ void build_one_pot(Object& root) {
     add_greasing(diner, manager, grill);
     add_baking(diner, manager);
 
-    manager.finalRecipeDone = add_serving(diner, manager, finished_bake());
     Button& done = diner.add_done_button("Done");
     done.on_click.add(manager, &OnePotManager::FinalDoneButtonMethod);
     manager.finalDoneBtn = done.object();
+    add_final_popup(diner, manager);
 }

@@ -7,6 +7,7 @@
 #include "content/props/ui/hint_hand.h"
 #include "content/scenes/sandwich/steps.h"
 #include "content/sound/effects.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ using Knife = susuage::Sausage_KnifeLoafSlice;
 constexpr float kCutHeight = .128f;
 // The knife's and the top half's frames, which turn their fixed moves into ones that suit the loaf.
 constexpr float kKnifeScale = .2f, kKnifeStartX = 4.6f;
+// In canvas units: the hand's swipe, and how far from the picture's left edge it stops.
+constexpr float kHintSwipe = 400, kHintMargin = 45;
 constexpr float kTopScale = 10;
 
 // Crumbs and the rasp of the blade, for as long as it advances.
@@ -35,6 +38,18 @@ void add_sawing(const Diner& diner, Object& knife, Object& blade) {
         const float height = glm::mix(.035f, kCutHeight, lifted) / kKnifeScale - knife.local_position().y;
         blade.set_local_position({0, height, .3f * std::sin((kKnifeStartX - x) * 4)});
     });
+}
+
+// The hand swipes to the left from wherever the knife has got to, and stops short of the picture's edge.
+void add_knife_hint(const Diner& diner, Object& knife, const Knife& cutter) {
+    const HintPoint grip{knife, {0, .05f, -.3f}};
+    Object& end = diner.ui.hints.add_child("KnifeHintEnd");
+    every_step(end, [grip, &end] {
+        const std::optional<Vec2> from = grip.on_canvas();
+        const float edge = kHintMargin - canvas_size().x / 2;
+        if (from) end.set_position({std::max(from->x - kHintSwipe, edge), from->y, 0});
+    });
+    hint_drag(diner.ui.hints, grip, end).shown_while([&cutter] { return cutter.canMove; });
 }
 
 }  // namespace
@@ -61,5 +76,5 @@ void add_loaf_slicing(const Diner& diner, SandwichManager& manager) {
     cutter.canMove = true;
     cutter.upperLoaf = add_model(top_frame, "LoafTop", {top_start}, long_bun_top(1 / kTopScale));
     cutter.manager = manager.object();
-    hint_swipe(diner.ui.hints, {object, {0, .05f, -.3f}}, {-400, 0}).shown_while([&cutter] { return cutter.canMove; });
+    add_knife_hint(diner, object, cutter);
 }

@@ -13,25 +13,30 @@ namespace {
 // The tools cannot be lifted above world y = 11, which from here is just out of the picture.
 constexpr Pose kStage{.at = {0, 9, 0}};
 
+// Where the sandwich sits on its long plate, beside the fries. The plate is set under it where it stands.
+constexpr Vec3 kBunOnPlate{-.3f, .04f, 0};
+
 Model plate_of_fries() {
     Model m;
-    m.add(plate(.62f, 0x8FD8FF), at().scale(1, 1, .8f));
-    return m.add(fries_heap(.62f, 24), at(.06f, .04f, -.26f).scale(1.15f, 1, .8f));
+    m.add(plate(.86f, 0x8FD8FF), at().scale(1, 1, .6f));
+    return m.add(fries_heap(.56f, 30), at(.52f, .035f, -.04f).scale(.85f, 1, 1.1f));
 }
 
 // The very sandwich that the child made goes onto the plate.
 void add_finale(const Diner& diner, SandwichManager& manager, Object& sandwich) {
-    Object& party = add_serving(diner, manager, plate_of_fries());
-    when(
-        party, [] { return true; },
-        [&sandwich, &dish = *party.find_child("Dish")] {
-            sandwich.set_parent(dish);
-            sandwich.set_pose({.at = {0, .04f, .1f}});
-        });
-    manager.finalSausageSandwich = party;
+    const Vec3 bun_place = diner.stage.to_local(sandwich.parent()->position());
+    Object& dish =
+        add_standing(diner.stage, "FinishedSandwich", {bun_place - kBunOnPlate * Vec3(1, 0, 1)}, plate_of_fries())
+            .hide();
+    when_shown(dish, [&sandwich, &dish] {
+        sandwich.set_parent(dish);
+        sandwich.set_pose({.at = kBunOnPlate});
+    });
+    manager.finalSausageSandwich = dish;
     Button& done = diner.add_done_button("Done");
     done.on_click.add(manager, &SandwichManager::DoneButtonMethod);
     manager.doneBtn = done.object();
+    add_final_popup(diner, manager);
 }
 
 }  // namespace

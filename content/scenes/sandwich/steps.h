@@ -14,7 +14,7 @@ inline constexpr Vec3 kLoafTopAside{-.68f, kBoardHeight, .44f};
 void add_loaf_slicing(const Diner& diner, SandwichManager& manager);
 void add_butter(const Diner& diner, SandwichManager& manager, Object& pan);
 void add_pan_sausages(const Diner& diner, SandwichManager& manager, Object& pan);
-// From the sausage in the bun to the last sauce. Returns the sandwich, for the party.
+// From the sausage in the bun to the last sauce. Returns the sandwich, which is served on a plate.
 Object& add_assembly(const Diner& diner, SandwichManager& manager);
 void add_sauces(const Diner& diner, SandwichManager& manager, Object& bun);
 

@@ -53,7 +53,7 @@ protected:
     Object& listener = add_object("Listener").add<Listener>().object();
 };
 
-TEST_F(SausageKitchen, TheVegetableStepEndsOnceHoweverManyPiecesFollowTheFifth) {
+TEST_F(SausageKitchen, TheFifthVegetablePieceAndEachOneAfterItEndTheVegetableStep) {
     auto& manager = add_object().add<MANAGER_FrankSausageSandwich>();
     manager.disable();
     manager.textRecipe = add_object().add<Text>();
@@ -62,9 +62,9 @@ TEST_F(SausageKitchen, TheVegetableStepEndsOnceHoweverManyPiecesFollowTheFifth) 
     wake();
     for (int piece = 1; piece <= 7; ++piece) {
         manager.AddVegies();
-        EXPECT_EQ(std::exchange(manager._bunTop->canMove, false), piece == 5) << piece;
+        EXPECT_EQ(std::exchange(manager._bunTop->canMove, false), piece >= 5) << piece;
     }
-    EXPECT_EQ(times_traced("log", "AllVegiesAssigned"), 1);
+    EXPECT_EQ(times_traced("log", "AllVegiesAssigned"), 3);
 }
 
 TEST_F(SausageKitchen, TheSandwichTakesHintAndVoiceMessagesAndKeepsItsBanner) {
@@ -164,8 +164,10 @@ TEST_F(SausageKitchen, AGrillSausageMovesOnlyOnceArmedAndNeverLeavesTheGrill) {
     step(2);
     release();
     EXPECT_TRUE(is_near(sausage.object().position(), {0, 0, 20}));
+    EXPECT_EQ(times_traced("sound", "button-tap"), 0) << "a press before arming is silent";
     carry(kMiddle, {10, 600});
     EXPECT_TRUE(is_near(sausage.object().position(), {-.5f, 0, 20}));
+    EXPECT_EQ(times_traced("sound", "button-tap"), 1);
 }
 
 TEST_F(SausageKitchen, TheKnifeIgnoresHastyTapsAndReportsOnTheTapAfterItsLastChop) {
@@ -182,6 +184,7 @@ TEST_F(SausageKitchen, TheKnifeIgnoresHastyTapsAndReportsOnTheTapAfterItsLastCho
         tap(kMiddle);
         run(.35f);
         EXPECT_EQ(knife._slicedSausage->i, std::min(round, 2));
+        EXPECT_EQ(times_traced("sound", "button-tap"), std::min(round, 2)) << "the reporting tap is silent";
         EXPECT_EQ(heard("SlicedDone"), round > 2);
     }
     EXPECT_TRUE(is_near(knife.object().position(), {-.2f, 0, 0}));
@@ -255,6 +258,23 @@ TEST_F(SausageKitchen, TheSprayCoversOnlyInsideItsZoneAndLeavesOnce) {
     }
     run(2);
     EXPECT_EQ(heard("OilGreased"), 1);
+}
+
+TEST_F(EngineTest, WithEffectsOffTheStoveLightsAndReportsInSilence) {
+    ::MyUtils::SetBool(::MyConstants::SFX_KEY_SOUND, false);
+    game.add_scene("OnePot", build_one_pot);
+    load_scene("OnePot");
+    run(1);
+    auto& knob = *find_first<Sausage_StoveBtn>();
+    knob.CanIntract();
+    run(.6f);
+    const size_t sounds = traced("sound").size();
+    knob.object().notify([](Component& component) { component.on_press(); });
+    run(.5f);
+    EXPECT_TRUE(knob.potSteamParticle->is_shown());
+    EXPECT_EQ(times_traced("message", "StoveIgnited"), 1);
+    EXPECT_EQ(traced("sound").size(), sounds);
+    ::MyUtils::SetBool(::MyConstants::SFX_KEY_SOUND, true);
 }
 
 TEST_F(EngineTest, TheOnePotOvenSwitchWaitsForTheShutDoor) {

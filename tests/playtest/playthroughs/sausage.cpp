@@ -1,3 +1,6 @@
+#include "content/props/ui/hint_hand.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
@@ -15,19 +18,41 @@ void expect_out_of_reach(const Player& player, std::initializer_list<const char*
     for (const char* tool : tools) player.expect(!touchable(tool));
 }
 
+// Each hand that shows begins and ends its gesture inside the picture.
+Condition hints_in_picture() {
+    return {"every hint inside the picture", [] {
+                const Vec2 half = canvas_size() / 2.f;
+                const auto inside = [half](Vec2 point) { return glm::all(glm::lessThanEqual(glm::abs(point), half)); };
+                return std::ranges::all_of(find_all<HintHand>(), [&](const HintHand* hand) {
+                    const auto shown = hand->demonstration();
+                    return !shown || (inside(shown->from) && inside(shown->to));
+                });
+            }};
+}
+
 void make_fries_and_switch_off(Player& player) {
     player.hold("Basket", appeared("FriesDone"));
     player.tap("FriesDone", gone("FriesDone"));
+    glance(player, 2, "switch off");
     player.tap("StoveKnob", player.heard("StoveSwitchedOff"));
     expect_once(player, {"StoveIgnited", "FriesMade", "StoveSwitchedOff"});
 }
 
-void serve(Player& player) {
-    player.wait_until(appeared("PartyTable"));
+// The camera stays where it is while the finished dish is shown, and one sound is heard.
+void serve(Player& player, const char* sound) {
+    const Vec3 view = find_main_camera()->object().position();
+    const Condition camera_stays{"the camera where it was", [view] {
+                                     const Camera* camera = find_main_camera();
+                                     return camera && glm::distance(camera->object().position(), view) < 1e-3f;
+                                 }};
+    player.wait_until(appeared("Done"));
     glance(player, 1, "the dish");
-    glance(player, 2.5f, "the party");
+    player.expect(camera_stays);
     player.tap("Done", appeared("DonePopup"));
+    player.expect(camera_stays);
     player.expect_times("log", "GameplayEnd", 1);
+    player.expect_times("sound", sound, 1);
+    player.expect_times("sound", "final-done", 0);
     player.tap("DonePopup/Home", at_hub());
 }
 
@@ -36,6 +61,11 @@ void play_sandwich(Player& player) {
     player.expects_hints = true;
     glance(player, 2.2f, "loaf");
     expect_out_of_reach(player, {"ButterBowl", "FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
+    // A short stroke leaves the knife half way, and the hand shows the rest of the way.
+    player.swipe("Knife", {-520, 0});
+    player.wait_until(hint_showing());
+    glance(player, .3f, "knife half way");
+    player.expect(hints_in_picture());
     player.swipe("Knife", {-520, 0}, player.heard("BunSliced"));
     player.drag("ButterBowl", "Pan", player.heard("PlayAnimE"));
     glance(player, .5f, "butter drops");
@@ -63,11 +93,10 @@ void play_sandwich(Player& player) {
         player.drag(bottle, Target("Bun").offset({0, .4f, 0}), player.traced("sound", "sauce-squeeze", ++squeezed));
         glance(player, .3f, "sauce");
     }
-    player.wait_until(appeared("Done"));
+    serve(player, "good-job");
     expect_once(player, {"BunSliced", "StartFriesPortionE", "StartSausageToBunPortionE", "SausageTransferedToBunE",
                          "BunTopPiecePlaced", "KetchupTransfered", "MustardTransfered"});
     player.expect_times("log", "AllVegiesAssigned", 1);
-    serve(player);
 }
 
 void bake(Player& player) {
@@ -105,7 +134,7 @@ void play_one_pot(Player& player) {
     player.expect_times("log", "OilGreased", 1);
     expect_once(player, {"SausageGrillDoneE", "SausageSliceDoneE", "OilTransfered", "VegiesTransfered"});
     bake(player);
-    serve(player);
+    serve(player, "well-done-tap");
 }
 
 const Playthrough kSandwich("sandwich", play_sandwich);
