@@ -49,7 +49,8 @@ Button& add_sounding_button(Image& image) {
 }
 
 Button& add_round_button(Object& parent, std::string name, Icon icon, Vec2 at, const ButtonLook& look) {
-    return add_sounding_button(add_image(parent, std::move(name), button_picture(icon, look), at));
+    Image& image = add_image(parent, std::move(name), button_picture(icon, look), at);
+    return look.quiet ? add_button(image) : add_sounding_button(image);
 }
 
 Button& add_corner_button(Object& canvas, std::string name, Icon icon, Vec2 corner, int slot, const ButtonLook& look) {

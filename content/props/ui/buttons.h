@@ -9,6 +9,7 @@ inline constexpr float kButtonSize = 88;
 struct ButtonLook {
     float diameter = kButtonSize;
     std::optional<Tone> tone;  // each icon has a usual one
+    bool quiet = false;        // for a press that plays nothing
 };
 
 Tone usual_tone(Icon icon);

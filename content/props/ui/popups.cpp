@@ -81,7 +81,7 @@ DonePopup add_done_popup(Object& canvas, const DoneLook& look) {
         Object& place = add_anchor(popup, corner, -corner * 92.f).add_child("Place");
         place.add<PopIn>(0.25f);
         Object& beat = sway(place.add_child("Beat"), {.swell = 0.04f, .period = 1.1f});
-        return add_round_button(beat, std::move(name), icon, {}, {.diameter = 132});
+        return add_round_button(beat, std::move(name), icon, {}, {.diameter = 132, .quiet = look.quiet});
     };
     DonePopup done{popup, add_big_button("Home", Icon::Home, Anchor::kBottomRight)};
     if (look.restart) done.restart = add_big_button("Restart", Icon::Restart, Anchor::kBottomLeft);

@@ -23,6 +23,7 @@ struct DonePopup {
 
 struct DoneLook {
     bool restart = false;
+    bool quiet = false;  // its buttons play nothing when pressed
     std::string cheer = "Yummy!";
 };
 

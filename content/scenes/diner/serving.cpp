@@ -5,7 +5,8 @@
 #include "shell/final_done_popup.h"
 
 void add_final_popup(const Diner& diner, susuage::SausageManager& manager) {
-    const DonePopup popup = add_done_popup(diner.ui.canvas);
+    // Its button leads to the hub without a sound.
+    const DonePopup popup = add_done_popup(diner.ui.canvas, {.quiet = true});
     popup.home.on_click.add(popup.object.add<susuage::FinalDonePopup>(), &susuage::FinalDonePopup::FinalDoneButton);
     hint_tap(diner.ui.hints, popup.home.object()).shown_while([&home = popup.home] { return has_popped_in(home); });
     // The blank line that clears the banner would slide past as an empty lozenge.

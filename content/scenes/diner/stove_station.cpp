@@ -18,10 +18,10 @@ Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, 
     Object& cooking = pan.add_child("Cooking").hide();
     add_particles(cooking, kUp * .1f, rising_steam(.3f * diner.unit));
     add_particles(cooking, kUp * .04f, sizzling_fat(kPanRadius * diner.unit));
-    stove.flame.set_local_scale({1.15f, 1, 1.15f});
-    every_step(pan, [&cooking, &flame = stove.flame, &sounds = diner.sounds] {
-        if (flame.is_shown() == cooking.is_shown()) return;
-        flame.set_active(cooking.is_shown());
+    // This stove shows its heat by steam and sizzle alone, never a flame; the knob clicks as they come and go.
+    every_step(pan, [&cooking, was_cooking = false, &sounds = diner.sounds]() mutable {
+        if (was_cooking == cooking.is_shown()) return;
+        was_cooking = cooking.is_shown();
         sounds.PlayButtonTapSound();
     });
 

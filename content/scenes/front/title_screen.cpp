@@ -139,10 +139,9 @@ void add_fountain(Object& root, const std::vector<Model>& treats) {
 }
 
 Button& add_hub_button(Object& canvas, Icon icon, bool quiet) {
-    constexpr float kInset = 14 + kSmallButton.diameter / 2;  // as far in as any corner button
-    Button& button = quiet ? add_button(add_image(add_anchor(canvas, Anchor::kTopLeft, {kInset, -kInset}), "ToHub",
-                                                  button_picture(icon, kSmallButton)))
-                           : add_corner_button(canvas, "ToHub", icon, Anchor::kTopLeft, 0, kSmallButton);
+    ButtonLook look = kSmallButton;
+    look.quiet = quiet;
+    Button& button = add_corner_button(canvas, "ToHub", icon, Anchor::kTopLeft, 0, look);
     button.on_click.add([] { load_scene(kHubScene); });
     return button;
 }
