@@ -8,10 +8,19 @@ namespace {
 
 constexpr float kLongestStep = 120;  // seconds, after which the game has stalled
 constexpr float kSmallestTarget = 80;
-constexpr float kLostAfter =
-    3;  // seconds that the impatient player's thing may stay out of reach before it looks round
+// Seconds that the impatient player's thing may stay out of reach before it looks round.
+constexpr float kLostAfter = 3;
 
 [[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
+
+// A poke that misses a button by a whisker may still press it once the button swells in its pulse.
+bool near_a_widget(Vec2 at) {
+    const float reach = 0.06f * screen_size().y;
+    for (Vec2 step : {Vec2(0, 0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)}) {
+        if (widget_at(at + step)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -72,13 +81,14 @@ void Player::fidget() {
     std::vector<Collider*> things = find_all<Collider>();
     for (int looks = 0, pokes = random_.integer(1, 4); looks < 40 && pokes > 0 && !things.empty(); ++looks) {
         auto at = Target(things[random_.integer(0, things.size())]->object()).touch_point();
-        if (!at) continue;
+        // A thing that flies past a button is no thing to poke: the poke would press the button.
+        if (!at || near_a_widget(*at)) continue;
         poke(*at);
         --pokes;
         things = find_all<Collider>();
     }
     Vec2 anywhere = Vec2(random_.real(), random_.real()) * screen_size();
-    if (!widget_at(anywhere)) poke(anywhere);
+    if (!near_a_widget(anywhere)) poke(anywhere);
 
     auto pause = Target("PauseButton").touch_point();
     if (!pause || random_.real() < 0.6f) return;
