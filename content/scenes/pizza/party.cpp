@@ -13,13 +13,16 @@ constexpr Vec3 kChefPlace{3.75f, -1.05f, kServingTableBack + .65f};
 
 Object& add_celebration(const Pizzeria& pizzeria) {
     Object& party = pizzeria.root.add_child("Celebration", {kDish}).hide();
-    for (float left : {-12.f, -6.f, 0.f, 6.f}) {
-        add_model(party, "Flags", {},
-                  bunting({left, 2.8f, kServingWall - .2f}, {left + 6, 2.8f, kServingWall - .2f}, 8));
+    // The camera comes back from the oven through the left of the garland and over the left of the table, so the
+    // garland is hooked up high there and the balloons stand on the right.
+    const Vec2 hooks[] = {{-12, 2.8f}, {-6, 4}, {0, 2.8f}, {6, 4}, {12, 2.8f}};
+    for (int i = 0; i < 4; ++i) {
+        const auto hook = [&](Vec2 at) { return Vec3(at, kServingWall - .2f); };
+        add_model(party, "Flags", {}, bunting(hook(hooks[i]), hook(hooks[i + 1]), 8));
     }
-    add_model(party, "Balloons", {{-4.9f, 0, 2.3f}}, balloon_bunch(2.7f));
-    add_model(party, "Present", {{5.9f, 0, 2}, {0, 25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
-    add_fireworks(party, {0, 1.4f, kServingWall - .6f}, 10);
+    add_model(party, "Balloons", {{5.7f, 0, 2.3f}}, balloon_bunch(2.7f));
+    add_model(party, "Present", {{-4.9f, 0, 2}, {0, -25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
+    add_fireworks(party, {.55f, 1.4f, kServingWall - .6f}, 8);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 
     const ChefParts chef = add_chef(party, {kChefPlace, {0, 22, 0}}, kChefHeight, ChefLook::Theo);

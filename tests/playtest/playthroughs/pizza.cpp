@@ -112,6 +112,8 @@ void play_pizza(Player& player, int piece_count) {
     // The party wall hides the kitchen from the serving table, and the camera's ways between the two cross where it
     // stands.
     const ClearOfWall clear(player.device(), "ServingTable/Backdrop");
+    // The camera comes back to the party from the oven through the air where it hangs.
+    const ClearOfShow clear_of_party(player.device(), "Celebration");
     open_level(player, 13);
     player.expects_hints = true;
     make_dough(player);

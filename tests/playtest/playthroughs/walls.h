@@ -1,4 +1,5 @@
-// Walls that hide one part of a level from another, where the camera's way between the two crosses them.
+// Walls that hide one part of a level from another, where the camera's way between the two crosses them, and shows
+// that the camera comes back to through the air.
 #pragma once
 
 #include "tests/playtest/device.h"
@@ -19,5 +20,22 @@ private:
     Device& device_;
     std::string wall_;
     float face_;
+    std::function<void()> earlier_;
+};
+
+// On every step while this lives, the camera must keep a unit clear of every shape and every spark of the show while it
+// is shown: nearer, one balloon or star fills the picture. `show` is the target path of the show's object.
+class ClearOfShow {
+public:
+    ClearOfShow(Device& device, std::string show);
+    ~ClearOfShow() { device_.after_step = earlier_; }
+    ClearOfShow(const ClearOfShow&) = delete;
+    ClearOfShow& operator=(const ClearOfShow&) = delete;
+
+private:
+    void check();
+
+    Device& device_;
+    std::string show_;
     std::function<void()> earlier_;
 };
