@@ -120,10 +120,10 @@ Model place_mat(Vec2 size, Tint checks) {
                        at(0, thickness / 2, 0).pitch(90), flat({}, cloth));
 }
 
-Model station_dressing(float clear_width, float prop_height, int variant) {
+Model station_dressing(float clear_width, float prop_height, int variant, DressedSides sides) {
     const float edge = clear_width / 2 / prop_height;
     Model m;
-    for (int right : {0, 1}) {
+    for (int right = 0; right < (sides == DressedSides::Both ? 2 : 1); ++right) {
         const float side = right ? 1 : -1;
         m.stand(tall_prop(variant * 2 + right), at(side * (edge + .35f), 0, .3).turn(side * 14));
         m.stand(low_prop(variant * 2 + right), at(side * (edge + .8f), 0, -.3).turn(side * 14));

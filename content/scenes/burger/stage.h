@@ -4,6 +4,7 @@
 #include "content/art/attach.h"
 #include "content/props/drop_zone.h"
 #include "content/props/effects.h"
+#include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/power_switch.h"
 #include "content/props/kitchen/room.h"
 #include "content/props/staging.h"
@@ -42,7 +43,8 @@ Stage add_stage(Object& root, const Interface& ui, const StationView& view, cons
 // The same for a scene that is loaded into the level, with a canvas and a fade of its own.
 Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme);
 // Props against the wall, either side of a station.
-void dress_station(const Stage& stage, float x, float clear_width, int variant);
+void dress_station(const Stage& stage, float x, float clear_width, int variant,
+                   DressedSides sides = DressedSides::Both);
 
 struct NextPopup {
     Object& object;

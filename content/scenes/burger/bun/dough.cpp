@@ -48,7 +48,9 @@ Object& add_blender_station(const Stage& stage, BunMakingManager& manager, Objec
     manager.bowl->set_parent(stage.root.add_child("BowlFrame", {kBowlFrame}));
     manager.bowlBlender = stage.marker(kBowlFrame + Burger_BlenderMachine::kBowlOut);
     manager.camBlender = stage.station({kMixerPlace + Vec3(-.03f, .097f, -.06f), .425f, 24});
-    dress_station(stage, kMixerPlace.x - .035f, .3f, 1);
+    // Props on its right would stand at the very edge of the dough balls' view on the widest screens, where the lens
+    // stretches them.
+    dress_station(stage, kMixerPlace.x - .035f, .3f, 1, DressedSides::Left);
 
     const MixerParts mixer = add_stand_mixer(stage.root, {kMixerPlace}, {.height = kMixerHeight, .color = 0xB896FF});
     mixer.head.name = "BlenderHead";
