@@ -15,6 +15,6 @@ Model place_mat(Vec2 size, Tint checks = 0xFF8FB2);
 
 // Two clusters of props with their shadows, left and right of a clear place `clear_width` wide, in about 5,000
 // triangles. `prop_height` is that of the tallest; they reach 0.7 of it before and behind z = 0, and 1.2 sideways. Each
-// `variant` picks other props.
+// `variant` picks other props; `sides` may leave the right-hand cluster out.
 enum class DressedSides { Both, Left };
 Model station_dressing(float clear_width, float prop_height, int variant = 0, DressedSides sides = DressedSides::Both);

@@ -1,5 +1,5 @@
 // Walls that hide one part of a level from another, where the camera's way between the two crosses them, and shows
-// that the camera comes back to through the air.
+// that hang in the air where the camera flies in.
 #pragma once
 
 #include "tests/playtest/device.h"
