@@ -1,6 +1,7 @@
 #include "tests/playtest/playthroughs/bakery.h"
 
 #include "content/props/party_table.h"
+#include "engine/render/camera.h"
 #include "tests/playtest/playthroughs/steps.h"
 
 void melt_chocolate(Player& player) {
@@ -50,6 +51,19 @@ void bake_in_oven(Player& player, const std::string& pan) {
     player.wait_until(player.traced("log", "Cake Baked"));
     player.expect_times("sound", "oven-door", 3);
     player.expect_times("sound", "baking", 1);
+}
+
+void arrive_at_table(Player& player, const std::string& bar) {
+    const Object& lens = main_camera().object();
+    const Condition calm{"no side bar and no hint while the picture moves",
+                         [touch = shown("Anchor/" + bar) || hint_showing()] { return !touch.holds(); }};
+    Vec3 eye = lens.position(), ahead = lens.forward();
+    for (const double end = player.device().now() + 4; player.device().now() < end; player.device().step()) {
+        const float moved = glm::distance(lens.position(), eye) + glm::distance(lens.forward(), ahead);
+        if (moved > 1e-4f) player.expect(calm);
+        eye = lens.position();
+        ahead = lens.forward();
+    }
 }
 
 ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }

@@ -44,6 +44,7 @@ void play_cupcake(Player& player) {
     }
     for (const std::string& cup : kCups) player.hold("PastryBag", shown(cup + "/FullCup"));
     bake_in_oven(player, "CupcakeTray");
+    arrive_at_table(player, "Cream");
 
     cover_cups(player, "Cream", 8);
     player.tap("Next", shown("Fruit0"));
@@ -73,6 +74,7 @@ void play_pancake(Player& player) {
     player.wait(5.6f);
     player.look("tossed");
     player.tap("StoveKnob", player.heard("CakeBaked"));
+    arrive_at_table(player, "Syrup");
 
     for (const char* syrup : {"Syrup0", "Syrup1", "Syrup2"}) {
         player.drag(syrup, "Pancakes", dropped_on(player, "PancakePan"));
