@@ -22,6 +22,7 @@ void serve(Player& player, const std::string& level) {
     player.tap("Done", player.traced("sound", "good-job"));
     player.wait(4);
     player.look("end show");
+    watch_the_chef(player);
     player.wait_until(shown("Home"));
     player.tap("Home", at_hub());
     player.expect_times("analytics", "LevelProgression Completed " + level, 1);
