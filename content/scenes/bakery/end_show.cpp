@@ -7,6 +7,7 @@
 #include "content/props/ui/hint_hand.h"
 #include "content/props/ui/popups.h"
 #include "content/scenes/bakery/table_view.h"
+#include "engine/ui/canvas.h"
 #include "games/cake/decorating_manager.h"
 #include "presentation/character_animation.h"
 
@@ -21,6 +22,18 @@ constexpr float kWalkTime = 3;
 constexpr Vec3 kRaisedTilt{60, 0, 0};  // where the managers leave the anchor
 constexpr float kSwing = 8;
 constexpr float kRiseTime = 2;
+
+// How far the view leans toward the chef, and steps back, on a 4:3 screen.
+constexpr float kLean = 0.16f, kStepBack = 0.06f;
+// How high above the table the view aims, whatever the dish: enough to keep the chef's hat in the picture as she jumps.
+constexpr float kAim = 0.66f;
+
+// 0 on a screen of 16:9 or wider, 1 on one of 4:3.
+float narrowness() {
+    constexpr float kWide = 16.f / 9, kNarrow = 4.f / 3;
+    const Vec2 canvas = canvas_size();
+    return std::clamp((kWide - canvas.x / canvas.y) / (kWide - kNarrow), 0.f, 1.f);
+}
 
 Object& add_applauding_chef(Object& root, Vec3 centre) {
     Object& character = root.add_child("Character", {centre}).hide();
@@ -53,8 +66,13 @@ Object& add_celebration(Object& root, Vec3 centre, float height) {
 
 EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 centre, float height) {
     Object& character = add_applauding_chef(bakery.root, centre);
-    const TableView view{
-        .target = centre + Vec3(0.26f, 0.3f + height * 0.3f, 0), .distance = 2.5f, .pitch = 15, .yaw = -5};
+    // The chef stands to the right of the dish. A narrower screen loses the sides of the picture, so there the view
+    // leans toward her and steps back a little, to keep her whole.
+    const float narrow = narrowness();
+    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim, 0),
+                         .distance = 2.6f * (1 + kStepBack * narrow),
+                         .pitch = 15,
+                         .yaw = -5};
     steer_lens(character, bakery.rig, view, manager.animSpeed + kRiseTime + 0.05f);
     manager.character = character;
     manager._tweenRotOfCamera = add_swing(bakery.rig.anchor);

@@ -18,25 +18,32 @@ public:
 private:
     void on_enabled() override {
         elapsed_ = 0;
+        arrived_ = false;
         first_eye_ = rig_.lens.position();
         first_heading_ = rig_.lens.rotation();
         first_field_ = rig_.camera.field_of_view;
     }
 
+    // Once there, the lens holds the view until the rig has come to rest under it.
     void on_settled() override {
-        if (elapsed_ >= seconds_) return;
+        if (arrived_) return;
         elapsed_ += frame_time();
-        const float along = eased(Ease::InOutSine, std::min(elapsed_ / seconds_, 1.f));
+        if (elapsed_ >= seconds_) {
+            set_view(rig_, view_);
+            arrived_ = !is_tweening(rig_.mover);
+            return;
+        }
+        const float along = eased(Ease::InOutSine, elapsed_ / seconds_);
         rig_.lens.set_position(approach(first_eye_, eye_of(view_), along));
         rig_.lens.set_rotation(approach(first_heading_, heading_of(view_), along));
         rig_.camera.field_of_view = glm::mix(first_field_, view_.field_of_view, along);
-        if (elapsed_ >= seconds_) set_view(rig_, view_);
     }
 
     CameraRig rig_;
     TableView view_;
     float seconds_;
     float elapsed_ = 0;
+    bool arrived_ = false;
     Vec3 first_eye_{0};
     Quat first_heading_ = kNoRotation;
     float first_field_ = 0;

@@ -11,6 +11,7 @@ struct TableView {
 };
 
 void set_view(const CameraRig& rig, const TableView& view);
-// Whenever `cue` is shown, takes the lens to that view, wherever the rig goes meanwhile. Give it a little longer than
-// the rig's own move: afterwards the lens rides on the rig again, and the kitchen behind the party wall is not drawn.
+// Whenever `cue` is shown, takes the lens to that view in that many seconds, and keeps it there, wherever the rig goes
+// meanwhile, until the rig comes to rest. Afterwards the lens rides on the rig again, and the kitchen behind the party
+// wall is not drawn.
 void steer_lens(Object& cue, const CameraRig& rig, const TableView& view, float seconds);

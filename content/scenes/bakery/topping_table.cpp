@@ -8,11 +8,11 @@
 namespace {
 
 constexpr float kDishHeight = .55f;
-constexpr float kArrivalTime = 1.1f;
 
 }  // namespace
 
-Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view) {
+Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view,
+                          float arrival) {
     using enum ToppingManager::CakeGameState;
     raise_wall_behind(add_party_table(bakery.root, centre), bakery.rig.lens);
     const StateButtons buttons = add_state_buttons(
@@ -28,8 +28,8 @@ Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 ce
     manager.firework = show.fireworks;
     manager.donePopup = show.popup;
 
-    Object& arrival = bakery.root.add_child("AtTheTable").hide();
-    add_ray_catchers(arrival, centre);
-    steer_lens(arrival, bakery.rig, view, kArrivalTime);
-    return arrival;
+    Object& cue = bakery.root.add_child("AtTheTable").hide();
+    add_ray_catchers(cue, centre);
+    steer_lens(cue, bakery.rig, view, arrival);
+    return cue;
 }

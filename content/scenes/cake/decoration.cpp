@@ -19,7 +19,8 @@ namespace {
 
 // Aimed to the right of the cake, which puts it in the middle of what the side bar leaves free.
 constexpr TableView kDecoratingView{.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f, .pitch = 22};
-constexpr float kArrivalTime = 1.25f;
+// Within the camera's glide to the table, so that the picture is at rest when the first side bar slides in.
+constexpr float kArrivalTime = .95f;
 constexpr float kSecondsPerTurn = 20;
 
 // The zoom works in silence; a soft ratchet says that the fingers move the lens. Only a step in which a finger moved

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr float kArrivalTime = .45f;
+
 void add_melting(const Bakery& bakery, CupCake_Manager& manager, const MixingBowl& bowl) {
     Cake_StoveIgnitor& knob = add_chocolate_station(bakery, bowl, kChocolate, 0xFFD04D);
     Collider& reach = knob.object().require<Collider>();
@@ -50,13 +52,14 @@ void build_cupcake(Object& root) {
     const Bakery bakery = add_bakery(root, manager);
     add_counter(bakery, kBerryKitchen);
     const Vec3 table = CupCake_Manager::kTrayOnTable;
-    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29});
+    // The camera sets off for the table as the tray leaves the oven's hands, and the side bar shows halfway: the lens
+    // gets there first, so that the picture is at rest by then.
+    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime);
+    when(
+        root, [&manager] { return !manager.bakingTray->get<CupCake_BakingPan>(); }, [&arrival] { arrival.show(); });
     when(
         root, [&manager] { return manager.creamSidebar->is_shown(); },
-        [&] {
-            arrival.show();
-            manager.bakingTray->set_local_scale(.86f);  // clear of the treats on the table
-        });
+        [&manager] { manager.bakingTray->set_local_scale(.86f); });  // clear of the treats on the table
 
     const MixingBowl bowl = add_mixing_bowl(bakery, kBowlOnScales, 0x5BC0F8);
     auto& sugar = add_sugar_box(bakery).add<CupCake_SugarPowder>();

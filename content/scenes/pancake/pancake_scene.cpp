@@ -20,7 +20,8 @@ void build_pancake(Object& root) {
     add_counter(bakery, kSkyKitchen);
     add_bakery_oven(bakery, 0xFFD04D);
     const Vec3 table = PanCake_Manager::kPanOnTable;
-    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.2f, .36f, 0), 2.05f, 25});
+    // Within the camera's glide to the table, so that the picture is at rest when the side bar shows at its end.
+    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.2f, .36f, 0), 2.05f, 25}, .9f);
     when(
         root, [&manager] { return manager.plateToEnable->is_shown(); }, [&arrival] { arrival.show(); });
     manager.afterBakedCam = bakery.rig.parent.add_child("TableView", {{table.x, .07f, .71f}});

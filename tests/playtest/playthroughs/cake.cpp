@@ -21,6 +21,7 @@ void play_cake(Player& player) {
     player.wait(2.5f);
     player.look("batter pours");
     bake_in_oven(player, "bakingPan");
+    arrive_at_table(player, "Frosting");
     player.expect_times("message", "CanIntract", 4);
     player.expect_times("message", "GetControl", 3);
     decorate_cake(player);

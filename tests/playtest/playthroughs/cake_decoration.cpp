@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "tests/playtest/playthroughs/bakery.h"
 #include "tests/playtest/playthroughs/opening.h"
 
 namespace {
@@ -117,6 +118,7 @@ void decorate_cake(Player& player) {
     player.tap("Done", shown("Character"));
     player.wait(2.5f);
     player.look("end show");
+    watch_the_chef(player);
     player.wait_until(shown("DonePopup"));
     player.wait(2);
     player.look("popup");

@@ -22,6 +22,7 @@ void serve(Player& player, const std::string& level) {
     player.tap("Done", player.traced("sound", "good-job"));
     player.wait(4);
     player.look("end show");
+    watch_the_chef(player);
     player.wait_until(shown("Home"));
     player.tap("Home", at_hub());
     player.expect_times("analytics", "LevelProgression Completed " + level, 1);
@@ -44,6 +45,7 @@ void play_cupcake(Player& player) {
     }
     for (const std::string& cup : kCups) player.hold("PastryBag", shown(cup + "/FullCup"));
     bake_in_oven(player, "CupcakeTray");
+    arrive_at_table(player, "Cream");
 
     cover_cups(player, "Cream", 8);
     player.tap("Next", shown("Fruit0"));
@@ -73,6 +75,7 @@ void play_pancake(Player& player) {
     player.wait(5.6f);
     player.look("tossed");
     player.tap("StoveKnob", player.heard("CakeBaked"));
+    arrive_at_table(player, "Syrup");
 
     for (const char* syrup : {"Syrup0", "Syrup1", "Syrup2"}) {
         player.drag(syrup, "Pancakes", dropped_on(player, "PancakePan"));
