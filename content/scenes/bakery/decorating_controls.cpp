@@ -40,7 +40,9 @@ Button& add_done_button(Object& parent) {
 }
 
 void wire_item(PickUpItem& item, const SideBarItem& tile, int index) {
-    item.videoIcon = add_lock_badge(tile);
+    // Every item of these dishes is free: the item hides its badge a step after it starts, which would let it flash as
+    // the bar first shows.
+    item.videoIcon = add_lock_badge(tile).hide();
     tile.events.on_down.add(item, &PickUpItem::ObjectPointerDown, index);
     tile.events.on_up.add(item, &PickUpItem::ObjectPointerUp);
 }
