@@ -100,3 +100,12 @@ void watch_the_chef(Player& player) {
 }
 
 ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }
+
+NoPadlock::NoPadlock(Device& device) : device_(device), earlier_(device.after_step) {
+    device.after_step = [this] {
+        if (earlier_) earlier_();
+        if (!find_object("Lock")) return;
+        device_.shoot("padlock");
+        throw std::runtime_error("a padlock shows on a free item");
+    };
+}

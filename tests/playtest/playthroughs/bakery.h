@@ -16,3 +16,16 @@ void arrive_at_table(Player& player, const std::string& bar);
 void watch_the_chef(Player& player);
 // The party wall hides the kitchen from the decorating table, and the camera's way from the kitchen runs through it.
 ClearOfWall clear_of_party_wall(Player& player);
+
+// On every step while this lives, no padlock shows on a side bar: every item of these dishes is free.
+class NoPadlock {
+public:
+    explicit NoPadlock(Device& device);
+    ~NoPadlock() { device_.after_step = earlier_; }
+    NoPadlock(const NoPadlock&) = delete;
+    NoPadlock& operator=(const NoPadlock&) = delete;
+
+private:
+    Device& device_;
+    std::function<void()> earlier_;
+};

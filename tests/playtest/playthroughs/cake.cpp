@@ -7,6 +7,7 @@ namespace {
 
 void play_cake(Player& player) {
     const ClearOfWall clear = clear_of_party_wall(player);
+    const NoPadlock all_free(player.device());
     open_level(player, 1);
     player.expects_hints = true;
     melt_chocolate(player);

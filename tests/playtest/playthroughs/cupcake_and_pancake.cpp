@@ -30,6 +30,7 @@ void serve(Player& player, const std::string& level) {
 
 void play_cupcake(Player& player) {
     const ClearOfWall clear = clear_of_party_wall(player);
+    const NoPadlock all_free(player.device());
     open_level(player, 2);
     player.expects_hints = true;
     player.hold("SugarBox", player.traced("sound", "step-done"));
@@ -60,6 +61,7 @@ void play_cupcake(Player& player) {
 
 void play_pancake(Player& player) {
     const ClearOfWall clear = clear_of_party_wall(player);
+    const NoPadlock all_free(player.device());
     open_level(player, 3);
     player.expects_hints = true;
     player.hold("SugarBox", player.traced("sound", "step-done"));
