@@ -6,6 +6,7 @@
 #include "content/scenes/candy/sweet_shop.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tween_component.h"
+#include "engine/ui/canvas.h"
 #include "games/common/moves.h"
 
 namespace {
@@ -13,6 +14,14 @@ namespace {
 constexpr float kFloor = -2, kTableBack = 3.4f, kWall = 6;
 constexpr float kSwing = 20;
 constexpr float kRiseTime = 1.5f;
+constexpr float kChefHeight = 3.2f;
+
+// 0 on a screen of 20:9 or wider, 1 on one of 4:3.
+float narrowness() {
+    constexpr float kWide = 20.f / 9, kNarrow = 4.f / 3;
+    const Vec2 canvas = canvas_size();
+    return std::clamp((kWide - canvas.x / canvas.y) / (kWide - kNarrow), 0.f, 1.f);
+}
 
 void add_table(const SweetShop& shop) {
     const Tint color = shop.recipe.party;
@@ -47,12 +56,17 @@ Object& add_celebration(const SweetShop& shop) {
     Object& celebration = shop.root.add_child("Celebration", {kPlatePlace}).hide();
     add_fireworks(celebration, {0, 1.7f, kWall - .8f}, 10);
     add_particles(celebration, kUp * .8f, twinkles(1.6f));
-    const Vec3 place{3.5f, -.7f, kTableBack + .9f};
-    const ChefParts chef = add_chef(celebration, {place - kUp * 3.5f, {0, 15, 0}}, 3.4f, ChefLook::Mina);
+    // The chef stands behind the table to the right of the plate, and the swing of the camera carries her across the
+    // picture. A narrower screen loses the sides of it, so there she stands nearer the plate, and the view steps back
+    // and leans toward her, to keep her whole. She is small enough, and stands low enough, for her hat to stay below
+    // the top of the picture as she springs up.
+    const float narrow = narrowness();
+    const Vec3 place{3.5f - .5f * narrow, -.9f, kTableBack + .9f};
+    const ChefParts chef = add_chef(celebration, {place - kUp * 3.5f, {0, 15, 0}}, kChefHeight, ChefLook::Mina);
     when(
         chef.object, [] { return true; },
         [=, &camera = *shop.manager.cameraGO, &sounds = shop.sounds] {
-            const Pose view = viewpoint(kUp * .85f, 4.5f, 17);
+            const Pose view = viewpoint({.7f * narrow, .85f, 0}, 4.5f + 1.3f * narrow, 17);
             glide_and_turn(camera, view.at, view.angles, kRiseTime, Ease::InOutSine);
             glide(chef.object, place, .7f, Ease::OutBack);
             chef.animator.set_trigger("Clap2");

@@ -2,28 +2,7 @@
 
 #include "content/props/party_table.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/tween/tween.h"
 #include "tests/playtest/playthroughs/steps.h"
-
-namespace {
-
-// Every point of the parts that show, with a pixel or two to spare.
-bool all_in_picture(const std::vector<MeshRenderer*>& parts) {
-    constexpr float kEdge = 2;
-    const Camera& camera = main_camera();
-    return std::ranges::all_of(parts, [&camera](const MeshRenderer* part) {
-        if (!part->is_live()) return true;
-        const Mat4 place = part->object().matrix();
-        return std::ranges::all_of(part->mesh->vertices, [&](const Vertex& vertex) {
-            const Vec2 seen = camera.world_to_screen(transform_point(place, vertex.position));
-            return glm::all(glm::greaterThanEqual(seen, Vec2(kEdge))) &&
-                   glm::all(glm::lessThanEqual(seen, screen_size() - kEdge));
-        });
-    });
-}
-
-}  // namespace
 
 void melt_chocolate(Player& player) {
     player.tap("StoveKnob", appeared("FryingPan"));
@@ -84,18 +63,6 @@ void arrive_at_table(Player& player, const std::string& bar) {
         if (moved > 1e-4f) player.expect(calm);
         eye = lens.position();
         ahead = lens.forward();
-    }
-}
-
-void watch_the_chef(Player& player) {
-    const Object* chef = Target("Character/Chef").find();
-    player.wait_until({"the chef in her place", [chef] { return chef && !is_tweening(*chef); }}, 5);
-    std::vector<MeshRenderer*> parts = find_all<MeshRenderer>();
-    std::erase_if(parts, [chef](MeshRenderer* part) { return !part->object().is_within(*chef); });
-    const Condition whole{"the chef whole in the picture", [parts] { return all_in_picture(parts); }};
-    // Long enough for the camera to swing there and back.
-    for (const double end = player.device().now() + 7; player.device().now() < end; player.device().step()) {
-        player.expect(whole);
     }
 }
 

@@ -12,8 +12,6 @@ void bake_in_oven(Player& player, const std::string& pan);
 // Watches the camera's way from the kitchen to the decorating table: nothing to touch and no hint shows while the
 // picture moves.
 void arrive_at_table(Player& player, const std::string& bar);
-// Once the chef of the end show stands in her place, she stays whole in the picture.
-void watch_the_chef(Player& player);
 // The party wall hides the kitchen from the decorating table, and the camera's way from the kitchen runs through it.
 ClearOfWall clear_of_party_wall(Player& player);
 

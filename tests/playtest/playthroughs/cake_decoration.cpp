@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-#include "tests/playtest/playthroughs/bakery.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 
 namespace {
@@ -118,7 +118,7 @@ void decorate_cake(Player& player) {
     player.tap("Done", shown("Character"));
     player.wait(2.5f);
     player.look("end show");
-    watch_the_chef(player);
+    watch_the_chef(player, "Character/Chef", 7);
     player.wait_until(shown("DonePopup"));
     player.wait(2);
     player.look("popup");

@@ -1,6 +1,7 @@
 #include "games/candy/apple.h"
 #include "games/candy/stem_remover.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 
 namespace {
@@ -75,7 +76,8 @@ void play_candy(Player& player, int level, int sprinkle_taps) {
         }
     }
     player.tap("SprinklesDone", appeared("Celebration"));
-    player.wait(3);
+    // The camera swings from one side to the other and back in 10 s.
+    watch_the_chef(player, "Celebration/Chef", 10);
     player.look("end show");
     player.tap("ShowDone", gone("ShowDone"));
     player.tap("Home", at_hub());

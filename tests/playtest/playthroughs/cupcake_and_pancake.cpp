@@ -1,5 +1,6 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/bakery.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 
@@ -22,7 +23,7 @@ void serve(Player& player, const std::string& level) {
     player.tap("Done", player.traced("sound", "good-job"));
     player.wait(4);
     player.look("end show");
-    watch_the_chef(player);
+    watch_the_chef(player, "Character/Chef", 7);
     player.wait_until(shown("Home"));
     player.tap("Home", at_hub());
     player.expect_times("analytics", "LevelProgression Completed " + level, 1);
