@@ -1,5 +1,9 @@
 #include "content/props/staging.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+
 namespace {
 
 struct EveryStep : Component {
@@ -56,4 +60,10 @@ Staged stage_move(Object& parent, std::string name, Vec3 fixed, Vec3 from, Vec3 
 Staged stage_growth(Object& parent, std::string name, Vec3 fixed, Vec3 at) {
     Object& mover = parent.add_child(std::move(name), {.at = at, .scale = Vec3(0)});
     return {mover, mover.add_child("Model", {.scale = 1.f / fixed})};
+}
+
+float narrowness(float wide) {
+    constexpr float kNarrow = 4.f / 3;
+    const Vec2 canvas = canvas_size();
+    return std::clamp((wide - canvas.x / canvas.y) / (wide - kNarrow), 0.f, 1.f);
 }

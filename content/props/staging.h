@@ -13,6 +13,10 @@ void every_step(Object& object, std::function<void()> action);
 // A hidden object that, when a component shows it, runs `action`.
 Object& add_cue(Object& parent, std::string name, std::function<void()> action);
 
+// 0 on a screen whose width over height is `wide` or more, 1 on one of 4:3, and in between on the others: for a view
+// that must step back or lean to keep its subject whole where the sides of the picture are lost.
+float narrowness(float wide);
+
 // What a component moves, and the upright, full-sized place under it for the model.
 struct Staged {
     Object& mover;

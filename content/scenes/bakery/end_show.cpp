@@ -7,7 +7,6 @@
 #include "content/props/ui/hint_hand.h"
 #include "content/props/ui/popups.h"
 #include "content/scenes/bakery/table_view.h"
-#include "engine/ui/canvas.h"
 #include "games/cake/decorating_manager.h"
 #include "presentation/character_animation.h"
 
@@ -27,13 +26,6 @@ constexpr float kRiseTime = 2;
 constexpr float kLean = 0.16f, kStepBack = 0.06f;
 // How high above the table the view aims, whatever the dish: enough to keep the chef's hat in the picture as she jumps.
 constexpr float kAim = 0.66f;
-
-// 0 on a screen of 16:9 or wider, 1 on one of 4:3.
-float narrowness() {
-    constexpr float kWide = 16.f / 9, kNarrow = 4.f / 3;
-    const Vec2 canvas = canvas_size();
-    return std::clamp((kWide - canvas.x / canvas.y) / (kWide - kNarrow), 0.f, 1.f);
-}
 
 Object& add_applauding_chef(Object& root, Vec3 centre) {
     Object& character = root.add_child("Character", {centre}).hide();
@@ -68,7 +60,7 @@ EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 cent
     Object& character = add_applauding_chef(bakery.root, centre);
     // The chef stands to the right of the dish. A narrower screen loses the sides of the picture, so there the view
     // leans toward her and steps back a little, to keep her whole.
-    const float narrow = narrowness();
+    const float narrow = narrowness(16.f / 9);
     const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim, 0),
                          .distance = 2.6f * (1 + kStepBack * narrow),
                          .pitch = 15,

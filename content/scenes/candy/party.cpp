@@ -1,12 +1,12 @@
 #include "content/props/party.h"
 #include "content/props/chef.h"
+#include "content/props/staging.h"
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/popups.h"
 #include "content/props/viewpoint.h"
 #include "content/scenes/candy/sweet_shop.h"
 #include "engine/animation/animator.h"
 #include "engine/tween/tween_component.h"
-#include "engine/ui/canvas.h"
 #include "games/common/moves.h"
 
 namespace {
@@ -15,13 +15,6 @@ constexpr float kFloor = -2, kTableBack = 3.4f, kWall = 6;
 constexpr float kSwing = 20;
 constexpr float kRiseTime = 1.5f;
 constexpr float kChefHeight = 3.2f;
-
-// 0 on a screen of 20:9 or wider, 1 on one of 4:3.
-float narrowness() {
-    constexpr float kWide = 20.f / 9, kNarrow = 4.f / 3;
-    const Vec2 canvas = canvas_size();
-    return std::clamp((kWide - canvas.x / canvas.y) / (kWide - kNarrow), 0.f, 1.f);
-}
 
 void add_table(const SweetShop& shop) {
     const Tint color = shop.recipe.party;
@@ -60,7 +53,7 @@ Object& add_celebration(const SweetShop& shop) {
     // picture. A narrower screen loses the sides of it, so there she stands nearer the plate, and the view steps back
     // and leans toward her, to keep her whole. She is small enough, and stands low enough, for her hat to stay below
     // the top of the picture as she springs up.
-    const float narrow = narrowness();
+    const float narrow = narrowness(20.f / 9);
     const Vec3 place{3.5f - .5f * narrow, -.9f, kTableBack + .9f};
     const ChefParts chef = add_chef(celebration, {place - kUp * 3.5f, {0, 15, 0}}, kChefHeight, ChefLook::Mina);
     when(
