@@ -68,11 +68,9 @@ void arrive_at_table(Player& player, const std::string& bar) {
 
 ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }
 
-NoPadlock::NoPadlock(Device& device) : device_(device), earlier_(device.after_step) {
-    device.after_step = [this] {
-        if (earlier_) earlier_();
-        if (!find_object("Lock")) return;
-        device_.shoot("padlock");
-        throw std::runtime_error("a padlock shows on a free item");
-    };
-}
+NoPadlock::NoPadlock(Device& device)
+    : watch_(device, [&device] {
+          if (!find_object("Lock")) return;
+          device.shoot("padlock");
+          throw std::runtime_error("a padlock shows on a free item");
+      }) {}

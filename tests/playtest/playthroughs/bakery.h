@@ -19,11 +19,7 @@ ClearOfWall clear_of_party_wall(Player& player);
 class NoPadlock {
 public:
     explicit NoPadlock(Device& device);
-    ~NoPadlock() { device_.after_step = earlier_; }
-    NoPadlock(const NoPadlock&) = delete;
-    NoPadlock& operator=(const NoPadlock&) = delete;
 
 private:
-    Device& device_;
-    std::function<void()> earlier_;
+    StepCheck watch_;
 };

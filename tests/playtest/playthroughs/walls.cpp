@@ -36,12 +36,7 @@ void measure(Object& object, Vec3 eye, Nearest& nearest) {
 }  // namespace
 
 ClearOfWall::ClearOfWall(Device& device, std::string wall, float face)
-    : device_(device), wall_(std::move(wall)), face_(face), earlier_(device.after_step) {
-    device.after_step = [this] {
-        if (earlier_) earlier_();
-        check();
-    };
-}
+    : device_(device), wall_(std::move(wall)), face_(face) {}
 
 void ClearOfWall::check() {
     const Object* wall = Target(wall_).find();
@@ -53,13 +48,7 @@ void ClearOfWall::check() {
     throw std::runtime_error("the camera came " + std::to_string(gap) + " from the standing " + wall_);
 }
 
-ClearOfShow::ClearOfShow(Device& device, std::string show)
-    : device_(device), show_(std::move(show)), earlier_(device.after_step) {
-    device.after_step = [this] {
-        if (earlier_) earlier_();
-        check();
-    };
-}
+ClearOfShow::ClearOfShow(Device& device, std::string show) : device_(device), show_(std::move(show)) {}
 
 void ClearOfShow::check() {
     Object* show = Target(show_).find();

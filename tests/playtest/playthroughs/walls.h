@@ -2,7 +2,7 @@
 // that hang in the air where the camera flies in.
 #pragma once
 
-#include "tests/playtest/device.h"
+#include "tests/playtest/step_check.h"
 
 // On every step while this lives, the camera must keep clear of the wall while it stands: at a wall it sees nothing
 // else. `wall` is the target path of an object facing along the wall's normal, and `face` how far ahead of it the wall
@@ -10,9 +10,6 @@
 class ClearOfWall {
 public:
     ClearOfWall(Device& device, std::string wall, float face = 0);
-    ~ClearOfWall() { device_.after_step = earlier_; }
-    ClearOfWall(const ClearOfWall&) = delete;
-    ClearOfWall& operator=(const ClearOfWall&) = delete;
 
 private:
     void check();
@@ -20,7 +17,7 @@ private:
     Device& device_;
     std::string wall_;
     float face_;
-    std::function<void()> earlier_;
+    StepCheck watch_{device_, [this] { check(); }};
 };
 
 // On every step while this lives, the camera must keep a unit clear of every shape and every spark of the show while it
@@ -28,14 +25,11 @@ private:
 class ClearOfShow {
 public:
     ClearOfShow(Device& device, std::string show);
-    ~ClearOfShow() { device_.after_step = earlier_; }
-    ClearOfShow(const ClearOfShow&) = delete;
-    ClearOfShow& operator=(const ClearOfShow&) = delete;
 
 private:
     void check();
 
     Device& device_;
     std::string show_;
-    std::function<void()> earlier_;
+    StepCheck watch_{device_, [this] { check(); }};
 };
