@@ -75,7 +75,9 @@ TitleScreen add_title_screen(Object& root, const TitleLook& look) {
 
 Button& add_link_button(Object& canvas, std::string name, Icon icon, int slot) {
     Object& place = add_anchor(canvas, Anchor::kBottomLeft, {54 + slot * kLinkPitch, 48});
-    return add_button(add_image(place, std::move(name), button_picture(icon, kSmallButton)));
+    ButtonLook quiet = kSmallButton;
+    quiet.quiet = true;
+    return add_round_button(place, std::move(name), icon, {}, quiet);
 }
 
 Button& add_music_switch(Object& canvas, MenuWithMusicSwitch& menu) {
