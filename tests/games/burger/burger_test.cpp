@@ -216,4 +216,38 @@ TEST_F(BurgerLevel, OnlyCheeseAndLettuceEndTheToppingsAndTheBurgerClosesOnce) {
     EXPECT_EQ(times_traced("message", "BunTopTransferAfterPattyE"), 1);
 }
 
+TEST_F(BurgerLevel, ThePanHoldsThePattyHoweverItIsTapped) {
+    manager().BunMade();
+    run(6);
+    auto& patty_manager = *find_first<Burger_PattyManager>();
+    patty_manager.BeefBurger();
+    run(2);
+    patty_manager.object().send("SmallPattyTransferedE");
+    run(4);
+    tap(on_screen(named("StoveKnob")));
+    run(1.5f);
+    Object& patty = named("FryingPatty");
+    const Vec3 middle = patty.local_position();
+    const auto in_the_pan = [&] {
+        const Vec3 off = patty.local_position() - middle;
+        return std::abs(off.y) < .002f && std::hypot(off.x, off.z) < .045f;
+    };
+    // Back to back, a few a second, and now and then a pause for the patty to come to rest, each from the middle.
+    for (const int steps_between : {0, 1, 5, 20, 45, 90}) {
+        patty.set_local_position(middle);
+        patty.require<RigidBody>().velocity = Vec3(0);
+        for (int i = 0; i < 40; ++i) {
+            tap(on_screen(patty));
+            for (int k = 0; k < steps_between + (i % 9 == 0 ? 240 : 0); ++k) {
+                step();
+                const Vec3 at = patty.local_position();
+                ASSERT_TRUE(in_the_pan()) << "tap " << i << " of those " << steps_between << " steps apart left it at "
+                                          << at.x << ", " << at.y << ", " << at.z;
+            }
+        }
+    }
+    // One at rest on either of the pan's middle lines takes no nudge, so not every tap counts.
+    EXPECT_GT(times_traced("log", "Patty nudged"), 150);
+}
+
 }  // namespace

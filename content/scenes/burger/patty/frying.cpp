@@ -16,13 +16,22 @@ constexpr float kStoveWidth = .21f, kGrillWidth = .3f;
 constexpr float kPanRadius = .1f, kPattyRadius = .048f;
 constexpr Vec3 kKnobOnGrill{.092f, .052f, -.105f};
 
-// Walls round the flat of the pan, which the patty bounces off.
+// A closed box round the flat of the pan, which the patty bounces about in. The walls keep it clear of the stove's
+// knob, whose edge under the pan's front would lift it; the floor and the lid hold it at its height whatever it meets.
 void add_pan_walls(Object& pan) {
     constexpr int kWalls = 12;
-    for (int i = 0; i < kWalls; ++i) {
-        Object& wall = pan.add_child("PanWall", {.angles = {0, i * 360.f / kWalls, 0}});
+    constexpr float kInside = kPanRadius * .78f, kThickness = .06f, kHeight = .2f;
+    constexpr float kMiddle = kPanRadius * kPanFloor, kClearance = kPattyRadius + .004f;
+    const auto add_wall = [&pan](Vec3 angles, Vec3 size, Vec3 center) {
+        Object& wall = pan.add_child("PanWall", {.angles = angles});
         wall.layer = kUntouchableLayer;
-        wall.add<BoxCollider>(Vec3(.1f, .2f, .06f), Vec3(0, 0, kPanRadius * .84f + .03f));
+        wall.add<BoxCollider>(size, center);
+    };
+    for (int i = 0; i < kWalls; ++i) {
+        add_wall({0, i * 360.f / kWalls, 0}, {.1f, kHeight, kThickness}, {0, 0, kInside + kThickness / 2});
+    }
+    for (float side : {-1, 1}) {
+        add_wall({}, {kHeight, kThickness, kHeight}, kUp * (kMiddle + side * (kClearance + kThickness / 2)));
     }
 }
 
