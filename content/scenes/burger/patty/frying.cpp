@@ -89,7 +89,9 @@ Object& add_steam(const Stage& stage, const Burger_PattyManager& manager) {
 void add_frying(const Stage& stage, Burger_PattyManager& manager) {
     manager.fryingCamPos = stage.station({kStovePlace + Vec3(0, .075f, -.03f), .42f, 25});
     manager.zoomFryingCamPos = stage.station({kStovePlace + Vec3(0, .078f, -.04f), .32f, 30});
-    dress_station(stage, kStovePlace.x, .34f, 2);
+    // The right-hand props stand farther off than the left, beyond the pans' handles.
+    constexpr float kHandleRoom = .04f;
+    dress_station(stage, kStovePlace.x + kHandleRoom, .34f + 2 * kHandleRoom, 2);
 
     const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);
     const GrillParts grill = add_grill(stage.root, {kStovePlace}, kGrillWidth, 0x5FB8F5);
