@@ -45,7 +45,8 @@ void add_oven_station(const Stage& stage, BunMakingManager& manager) {
     auto& door = oven.door.add<Burger_OvenDoor>();
     door._manager = manager;
     door.cameraGO = stage.camera;
-    door.camForBaking = stage.station({kOvenPlace + Vec3(0, .085f, -.03f), .3f, 10});
+    // Near enough to watch the buns rise, with the oven's face whole below the cooking bar.
+    door.camForBaking = stage.station({kOvenPlace + Vec3(0, .136f, -.105f), .295f, 10});
     door.camAfterBaking = manager.camOvenBake;
     door.tweenRotFan = oven.fan_spin;
     door.ovenLight = oven.lamp;
