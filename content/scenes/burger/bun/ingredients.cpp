@@ -65,13 +65,14 @@ Rigged rig(const Stage& stage, PourTool& tool, const Container& container) {
     return {body, add_flow(tool, body, container)};
 }
 
-// The cap sits at `seat` on the body, and waits on the counter while it is off.
+// The cap sits at `seat` on the body, and waits on the counter just behind the tool's place while it is off, where
+// every screen shows it and the tool coming home misses it.
 void add_cap(const Stage& stage, CappedPourTool& tool, Object& body, const Model& cap, const Pose& seat) {
     tool.stationaryParent = body;
     tool.capStaionT = body.add_child("CapSeat", seat);
     tool.boxCap = add_model(body, "Cap", seat, cap);
     tool.moveableParent = stage.marker(on_counter(kRestX) + kUp * seat.at.y);
-    tool.capMoveT = tool.moveableParent->add_child("CapPlace", {{.035f, -seat.at.y, -.07f}});
+    tool.capMoveT = tool.moveableParent->add_child("CapPlace", {{.02f, -seat.at.y, .065f}});
 }
 
 template <class Tool>
