@@ -4,6 +4,7 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
+#include "tests/playtest/step_check.h"
 
 namespace {
 
@@ -149,7 +150,16 @@ void mince(Player& player) {
     expect_once(player, {"MeatMincedE", "SmallPattyTransferedE"});
 }
 
+// However it is tapped, the patty slides about the flat of its pan and never leaves it.
+const Condition patty_in_its_pan{"the patty in its pan", [] {
+                                     const Object* patty = find_object("FryingPatty");
+                                     if (!patty) return true;
+                                     const Vec3 at = patty->local_position();
+                                     return at.y < .02f && std::hypot(at.x, at.z) < .05f;
+                                 }};
+
 void fry(Player& player, bool is_steak) {
+    const StepCheck in_the_pan(player.device(), [&player] { player.expect(patty_in_its_pan); });
     player.tap("StoveKnob", player.traced("sound", "stove"));
     if (!is_steak) player.tap("FryingPatty", player.traced("log", "Patty nudged"));
     watch(player, 7, "frying");
