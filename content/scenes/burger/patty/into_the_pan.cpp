@@ -14,7 +14,7 @@ namespace {
 
 // A ball counts as over the pan beyond x = 1.07.
 constexpr Vec3 kSourcePlace = on_counter(.975f), kPanPlace = on_counter(1.165f);
-constexpr StationView kPanView{on_counter(1.085f) + kUp * .03f, .34f, 34};
+constexpr StationView kPanView{on_counter(1.09f) + kUp * .03f, .37f, 34};
 constexpr float kPanRadius = .092f, kBallRadius = .031f;
 
 Model turned_pan(float radius) { return frying_pan(radius).transform(at().turn(-30)); }
