@@ -43,8 +43,8 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides
     // of the picture are lost, the view centres on the pot and steps back.
-    const float pot_on_the_left = .5f * (1 - narrowness(20.f / 9));
-    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(pot_on_the_left, .95f, 0), whole_across(5.3f, 1.8f), 32));
+    const float right_of_the_pot = .5f * (1 - narrowness(20.f / 9));
+    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(right_of_the_pot, .95f, 0), whole_across(5.3f, 1.8f), 32));
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it.
     manager.posStove = station(viewpoint({-3.2f, -2.85f, 11.7f}, 8.1f, 24));
     manager.posMixerPot = station(viewpoint({-13.35f, -2.25f, 12.3f}, whole_across(5.7f, 1.75f), 22));
