@@ -49,7 +49,7 @@ void add_baking(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     const OvenParts oven = add_counter_oven(kitchen, 0xFF8F7A, is_baking);
     oven.door.set_local_angles(Bread_OvenMachine::kOpen);
     // Level with the loaf, and far enough back that the oven's face stays whole below the bar.
-    Object& close_up = add_station(kitchen, "InOven", {{kCounterOvenX, 1.75f, .5f}, 4.5f, -4});
+    Object& close_up = add_station(kitchen, "InOven", {{kCounterOvenX, 1.8f, .5f}, 4.65f, -4});
     when(oven.object, is_baking, [=, &close_up] {
         turn(oven.door, Vec3(0), .5f, Ease::InOutSine, .35f);
         glide_to_station(kitchen.camera, close_up, 1.4f, Ease::InOutSine);
