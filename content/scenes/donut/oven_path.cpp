@@ -143,7 +143,8 @@ void add_serving(const DoughKitchen& kitchen, Manager& manager, Object& rings, c
     manager.initialDonutParent = in_tray;
     manager.plateOvenParent = add_serving_plate(baked, kPlatePlace).show();
     manager.donutsArrayPos_Oven = plate_slots();
-    hint_carrying(kitchen, manager.Oven_donuts, manager.plateOvenParent);
+    hint_carrying(kitchen, manager.Oven_donuts,
+                  add_next_slot(manager.plateOvenParent, manager.donutsArrayPos_Oven, manager.countOven));
 }
 
 }  // namespace

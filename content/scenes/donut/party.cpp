@@ -118,13 +118,7 @@ void add_boxing(const DoughKitchen& kitchen, Manager& manager, Object& party, co
         donut.boxes_manager_donut = filler;
         donut.incY = kDonutBox.y + .1f;
     }
-    // The hand drops each donut on the slot that it will go to, and not on one that is taken.
-    Object& next_slot = boxes.add_child("NextSlot");
-    every_step(boxes, [&filler, &next_slot] {
-        const size_t slot = std::min<size_t>(filler.DonutCountInBoxes, filler.donutsArrayPos_Boxes.size() - 1);
-        next_slot.set_local_position(filler.donutsArrayPos_Boxes[slot]);
-    });
-    hint_carrying(kitchen, donuts, next_slot);
+    hint_carrying(kitchen, donuts, add_next_slot(boxes, filler.donutsArrayPos_Boxes, filler.DonutCountInBoxes));
     manager.doneBoxButton = add_step_button(kitchen, "BoxDone", manager, &Manager::boxDoneBtnPress);
     manager.GameEndBtn = add_step_button(kitchen, "GameEnd", manager, &Manager::GameplayEnd);
 }
