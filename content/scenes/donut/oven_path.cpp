@@ -157,7 +157,9 @@ void add_oven_path(const DoughKitchen& kitchen, Manager& manager) {
     manager.camOvenBakingPos = add_station(
         kitchen, "AtOven", {kOvenView.target - kRight * 1.7f, kOvenView.distance + 1.2f * narrow, kOvenView.pitch});
     manager.camInOvenPos = add_station(kitchen, "InOven", {{kCounterOvenX, 1, .6f}, 2.9f, 19});
-    manager.camOvenBakedTrayPos = add_station(kitchen, "AtBakedTray", {{kPanX, .4f, -.4f}, 5.7f, 40});
+    // The baked tray and the plate beside it fill a 16:10 picture, so a narrower one steps back.
+    manager.camOvenBakedTrayPos =
+        add_station(kitchen, "AtBakedTray", {{kPanX, .4f, -.4f}, 5.7f + .5f * narrowness(16.f / 10), 40});
 
     Object& tray = add_tray(kitchen, manager);
     Object& rings = tray.add_child("Rings");
