@@ -23,6 +23,16 @@ bool all_in_picture(const std::vector<MeshRenderer*>& parts) {
 
 }  // namespace
 
+Condition whole_in_picture(std::string path) {
+    return {path + " whole in the picture", [path] {
+                const Object* object = Target(path).find();
+                if (!object) return false;
+                std::vector<MeshRenderer*> parts = find_all<MeshRenderer>();
+                std::erase_if(parts, [object](MeshRenderer* part) { return !part->object().is_within(*object); });
+                return all_in_picture(parts);
+            }};
+}
+
 void watch_the_chef(Player& player, const std::string& chef, double seconds) {
     const Object* object = Target(chef).find();
     player.wait_until({"the chef in her place", [object] { return object && !is_tweening(*object); }}, 5);
