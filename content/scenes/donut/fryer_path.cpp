@@ -185,7 +185,7 @@ void add_fryer_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
         add_station(kitchen, "AtFryer", {{kFryerX - 1 + .4f * narrow, 1, 0}, 5.9f + .9f * narrow, 43});
     dress_fryer(kitchen);
     manager.cam_fryer_DonePos =
-        add_station(kitchen, "AtFryerPlate", {{kFryerX - 1.4f + .4f * narrow, 1.15f, 0}, 6.5f + .8f * narrow, 34});
+        add_station(kitchen, "AtFryerPlate", {{kFryerX - 1.4f + .4f * narrow, 1.15f, 0}, 6.5f + .8f * narrow, 44});
     const FryerParts fryer = add_fryer(kitchen.root, {kFryer}, 3.4f);
     // Shallow and golden, so that the donuts show in it both raw and browned.
     Material& oil = fryer.oil.set_position(fryer.oil.position() - kUp * .05f).require<MeshRenderer>().own_material();
