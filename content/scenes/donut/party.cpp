@@ -51,7 +51,7 @@ void add_table(Object& party) {
 // They stand beside the plate while the donuts are decorated, and make way for the box. On a narrower screen the bowls
 // stand nearer the plate, to keep whole in the picture.
 void add_decorating_treats(Object& party, Manager& manager) {
-    const float bowls = 2.75f - .3f * narrowness(16.f / 10);
+    const float bowls = 2.75f - .45f * narrowness(16.f / 10);
     for (float side : {-1.f, 1.f}) {
         Model m;
         m.stand(side < 0 ? fruit_bowl(.62f) : sprinkle_bowl(.58f, 0x7FDDD0), at(side * bowls, 0, .55f));
