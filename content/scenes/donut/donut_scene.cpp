@@ -32,7 +32,7 @@ void add_room(const DoughKitchen& kitchen) {
     dress_station(kitchen, kMixerX - .6f, 6.4f, 1);
     dress_station(kitchen, kPanX, 6.2f, 2);
     dress_station(kitchen, kCounterOvenX, 5, 0);
-    dress_foreground(kitchen, {.15f, 0, -1.2f}, 2.5f, 0);
+    dress_foreground(kitchen, {0, 0, -1.15f}, 2.35f, 0);
     dress_foreground(kitchen, {kMixerX - .5f, 0, -.85f}, 3.8f, 1);
     dress_foreground(kitchen, {kBagX + .5f, 0, -1.15f}, 3.2f, 1);
     add_model(kitchen.root, "Mat", {{kPanX, 0, -.3f}}, place_mat({6.8f, 3.3f}, 0xFF8FB2));
