@@ -51,7 +51,7 @@ Model bag_top() {
 // The top flips over to the left, about a hinge halfway between its two places, and rests upside down on the counter
 // beside the stand until the bag is closed.
 Object& add_top(Object& bag_object, Bread_Pastry_Empty& bag) {
-    constexpr Vec3 kClosed{0, kRim, 0}, kOpen{-1.65f, kTopHeight, 0};
+    constexpr Vec3 kClosed{0, kRim, 0}, kOpen{-1.48f, kTopHeight, 0};
     constexpr Vec3 kHinge = (kClosed + kOpen) / 2.f;
     bag.rotateToOpen = {0, 0, 180};
     Object& top = bag_object.add_child("Top", {kHinge});
