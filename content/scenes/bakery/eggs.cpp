@@ -37,7 +37,7 @@ constexpr EggPlaces kSecond{{7.42f, kCounterTop, 9.16f}, {.1f, kIngredientLevel 
 Object& add_shell(Object& cups, Clip& crack, const Model& half, Vec3 fixed, Vec3 cup, float side) {
     const bool upper = side < 0;
     const Vec3 rest = cup + kUp * (upper ? kNestedLift : 0), drop_from = rest + kUp * .3f;
-    const float landed = kShellsDrop + (upper ? .1f : 0);  // the upper half follows the lower one in
+    const float landed = kShellsDrop - (upper ? .02f : .12f);  // the upper half follows the lower one in
     const Staged shell = stage_move(cups, "Shell", fixed, drop_from, rest);
     Object& look = add_model(shell.model, "Half", {}, Model().add(half, at().roll(90).move(0, -kHeight / 2, 0))).hide();
     crack.shown(look, {{0, false}, {kBreaks, true}});
@@ -47,10 +47,10 @@ Object& add_shell(Object& cups, Clip& crack, const Model& half, Vec3 fixed, Vec3
         return Key<Vec3>{time, where - glm::mix(drop_from, rest, glided), ease};
     };
     const Vec3 over_cup = rest + kUp * (upper ? .2f : .12f);
-    crack.position(look, {key(kBreaks, kBroken), key(.65f, glm::mix(kBroken, over_cup, .5f) + kUp * .06f),
-                          key(landed - .15f, over_cup), key(landed, rest, Ease::InQuad),
+    crack.position(look, {key(kBreaks, kBroken), key(.6f, glm::mix(kBroken, over_cup, .5f) + kUp * .06f),
+                          key(landed - .15f, over_cup), key(landed, rest, Ease::InQuad), key(kShellsDrop, rest),
                           key(kShellsDrop + 1, rest, Ease::Linear)});
-    crack.angles(look, {{kBreaks, {0, 0, side * 7}}, {.6f, {0, 0, side * 20}}, {landed - .15f, {0, 0, -side * 90}}});
+    crack.angles(look, {{kBreaks, {0, 0, side * 7}}, {.55f, {0, 0, side * 20}}, {landed - .15f, {0, 0, -side * 90}}});
     return shell.mover;
 }
 
