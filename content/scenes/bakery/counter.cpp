@@ -37,8 +37,7 @@ void dress_first_pour(Object& counter) {
 void dress_mixing_place(Object& counter) {
     Model m;
     m.add(doily(.66), at(8.24, 0, 9));
-    m.stand(potted_plant(.52), at(5.65, 0, 9.62));
-    m.stand(flour_bag(.56), at(6.15, 0, 9.72).turn(-12));
+    m.stand(flour_bag(.56), at(7.78, 0, 9.88).turn(-12));
     m.stand(butter_dish(.42), at(9.22, 0, 8.56).turn(-14));
     m.stand(cookie(.17), at(9.72, 0, 8.7)).stand(cookie(.17), at(9.85, 0, 8.55));
     m.stand(rolling_pin(.62), at(7.2, 0, 8.46).turn(-6));
