@@ -1,4 +1,4 @@
-// What the end shows of several dishes share.
+// What the end shows, and the other views that keep a face in the picture, of several dishes share.
 #pragma once
 
 #include "tests/playtest/player.h"
@@ -6,3 +6,7 @@
 // Once the chef of the end show (at the path `chef`) stands in her place, she stays whole in the picture for `seconds`:
 // long enough for the camera to swing there and back.
 void watch_the_chef(Player& player, const std::string& chef, double seconds);
+
+// For `seconds`, no part of the object at the path `subject` reaches past the sides or the top of the picture, nor up
+// behind the widget at the path `overhead` (a timer or a bar along the top): where the oven's face is, for one.
+void watch_beneath(Player& player, const std::string& subject, const std::string& overhead, double seconds);

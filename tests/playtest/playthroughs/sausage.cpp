@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 
@@ -90,7 +91,9 @@ void bake(Player& player) {
     player.swipe("OvenDoor", -kDownward, door_swung(player, 2));
     player.tap("OvenSwitch", player.heard("DoorCloseNowBaking"));
     glance(player, 3, "baking");
-    glance(player, 4.5f, "nearly baked");
+    // The oven's face stays whole below the timer while the dish bakes.
+    watch_beneath(player, "Baking/Oven", "OvenTimer", 4.5f);
+    player.look("nearly baked");
     player.tap("OvenSwitch", player.heard("NowDoorOpenAgain"));
     player.swipe("OvenDoor", kDownward, door_swung(player, 3));
     player.tap("Tray", player.heard("OvenDoorClosed"));
