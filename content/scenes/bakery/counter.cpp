@@ -16,11 +16,11 @@ void dress_stove(Object& counter) {
     m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
     m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
     m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
-    m.stand(utensil_pot(.62), at(2.2, 0, 9.7));
-    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.75, 0, 9.6));
+    m.stand(utensil_pot(.62), at(2.95, 0, 9.72));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.5, 0, 9.8));
     m.stand(potted_plant(.55), at(3.4, 0, 9.5));
     m.stand(cup(.26, 0xFF9DBE), at(3.2, 0, 8.85));
-    m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.3, 0, 9.7));
+    m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
 }
 
@@ -37,8 +37,7 @@ void dress_first_pour(Object& counter) {
 void dress_mixing_place(Object& counter) {
     Model m;
     m.add(doily(.66), at(8.24, 0, 9));
-    m.stand(potted_plant(.52), at(6.35, 0, 9.62));
-    m.stand(flour_bag(.56), at(7.05, 0, 9.68).turn(-12));
+    m.stand(flour_bag(.56), at(7.78, 0, 9.88).turn(-12));
     m.stand(butter_dish(.42), at(9.22, 0, 8.56).turn(-14));
     m.stand(cookie(.17), at(9.72, 0, 8.7)).stand(cookie(.17), at(9.85, 0, 8.55));
     m.stand(rolling_pin(.62), at(7.2, 0, 8.46).turn(-6));

@@ -1,5 +1,7 @@
 #include "content/scenes/bakery/eggs.h"
 
+#include <algorithm>
+
 #include "content/art/attach.h"
 #include "content/props/food/eggs.h"
 #include "content/props/staging.h"
@@ -12,8 +14,11 @@ namespace {
 constexpr float kHeight = .27f;
 constexpr Vec3 kBowl = BatterBowl::kMixingPlace;
 constexpr Vec3 kOnRim = kBowl + Vec3(-.4f, .49f, 0);
+constexpr Vec3 kBroken = kOnRim + kUp * .06f;  // where the egg gives way, just above the rim
 constexpr Vec3 kCupsSlideAway{-1.9f, 0, 0};
-constexpr float kBreaks = .4f;  // into the crack, when the shell gives way
+constexpr float kBreaks = .4f;       // into the crack, when the shell gives way
+constexpr float kShellsDrop = 1;     // when the component's glide of the shells begins; it takes a second
+constexpr float kNestedLift = .02f;  // the upper half sits in the lower on its jagged edge
 
 struct EggPlaces {
     Vec3 cup;
@@ -26,13 +31,26 @@ struct EggPlaces {
 constexpr EggPlaces kFirst{{7.52f, kCounterTop, 8.72f}, {-.15f, kIngredientLevel + .012f, .03f}};
 constexpr EggPlaces kSecond{{7.42f, kCounterTop, 9.16f}, {.1f, kIngredientLevel + .016f, -.04f}};
 
-// Half a shell, lying on its side. It appears at the crack, tips out its egg and shrinks away.
-Object& add_shell(Object& egg, Clip& crack, const Model& half, Vec3 fixed, float side) {
-    const Staged shell = stage_move(egg, "Shell", fixed, Vec3(0), {side * .2f, .06f, 0});
+// Half a shell, lying on its side. It appears at the crack and tips out its egg as it swings over to the egg's empty
+// cup, where it has landed by the time the next step begins: the lower half upright as the egg stood, the upper one
+// upside down inside it. It rests there and leaves with the cups.
+Object& add_shell(Object& cups, Clip& crack, const Model& half, Vec3 fixed, Vec3 cup, float side) {
+    const bool upper = side < 0;
+    const Vec3 rest = cup + kUp * (upper ? kNestedLift : 0), drop_from = rest + kUp * .3f;
+    const float landed = kShellsDrop - (upper ? .02f : .12f);  // the upper half follows the lower one in
+    const Staged shell = stage_move(cups, "Shell", fixed, drop_from, rest);
     Object& look = add_model(shell.model, "Half", {}, Model().add(half, at().roll(90).move(0, -kHeight / 2, 0))).hide();
     crack.shown(look, {{0, false}, {kBreaks, true}});
-    crack.angles(look, {{kBreaks, {0, 0, side * 7}}, {1, {0, 0, side * 9}}, {1.5f, {0, 0, side * 65}}});
-    crack.scale(look, {{2, Vec3(1)}, {2.4f, Vec3(0), Ease::InBack}});
+    // The look's own way, less where the component's glide has taken the mover by then.
+    const auto key = [&](float time, Vec3 where, Ease ease = Ease::InOutSine) {
+        const float glided = std::clamp(time - kShellsDrop, 0.f, 1.f);
+        return Key<Vec3>{time, where - glm::mix(drop_from, rest, glided), ease};
+    };
+    const Vec3 over_cup = rest + kUp * (upper ? .2f : .12f);
+    crack.position(look, {key(kBreaks, kBroken), key(.6f, glm::mix(kBroken, over_cup, .5f) + kUp * .06f),
+                          key(landed - .15f, over_cup), key(landed, rest, Ease::InQuad), key(kShellsDrop, rest),
+                          key(kShellsDrop + 1, rest, Ease::Linear)});
+    crack.angles(look, {{kBreaks, {0, 0, side * 7}}, {.55f, {0, 0, side * 20}}, {landed - .15f, {0, 0, -side * 90}}});
     return shell.mover;
 }
 
@@ -46,7 +64,7 @@ Object& add_yolk(Object& egg, Clip& crack, const EggPlaces& places) {
     return yolk.mover;
 }
 
-Cake_Egg& add_egg(const Bakery& bakery, std::string name, const EggPlaces& places, Tint color) {
+Cake_Egg& add_egg(const Bakery& bakery, Object& cups, std::string name, const EggPlaces& places, Tint color) {
     Object& object = bakery.root.add_child(std::move(name), {places.resting()});
     object.add<SphereCollider>(kHeight * .68f);
     Object& whole = add_model(object, "Whole", {}, Model().add(egg(kHeight, color), at(0, -kHeight / 2, 0)));
@@ -59,13 +77,16 @@ Cake_Egg& add_egg(const Bakery& bakery, std::string name, const EggPlaces& place
 
     // Quick to the rim, so that the tap is heard at once: the crack's second knock is the blow on the rim.
     Clip crack("Take 001", 2.4f);
-    crack.position(object, {{0, held}, {.12f, kOnRim + kUp * .25f}, {.25f, kOnRim, Ease::InQuad}, {.95f, held}});
+    crack.position(
+        object,
+        {{0, held}, {.12f, kOnRim + kUp * .25f}, {.25f, kOnRim, Ease::InQuad}, {kBreaks, kBroken}, {.95f, held}});
     crack.call(.1f, [&sounds = bakery.sounds] { sounds.PlayEggBreakSound(); });
     crack.shown(whole, {{0, true}, {kBreaks, false}});
 
     auto& egg = object.add<Cake_Egg>();
-    egg.eggShellLeft = add_shell(object, crack, egg_shell_top(kHeight, color), Cake_Egg::kLeftShellOpen, -1);
-    egg.eggShellRight = add_shell(object, crack, egg_shell_bottom(kHeight, color), Cake_Egg::kRightShellOpen, 1);
+    const Vec3 cup = places.resting();
+    egg.eggShellLeft = add_shell(cups, crack, egg_shell_top(kHeight, color), Cake_Egg::kLeftShellOpen, cup, -1);
+    egg.eggShellRight = add_shell(cups, crack, egg_shell_bottom(kHeight, color), Cake_Egg::kRightShellOpen, cup, 1);
     egg.egg = add_yolk(object, crack, places);
     egg._animation = object.add<ClipPlayer>().add(std::move(lift)).add(std::move(crack));
 
@@ -77,8 +98,9 @@ Cake_Egg& add_egg(const Bakery& bakery, std::string name, const EggPlaces& place
 }  // namespace
 
 Eggs add_eggs(const Bakery& bakery, const MixingBowl& bowl, Object& next) {
-    Cake_Egg& first = add_egg(bakery, "FirstEgg", kFirst, 0xF2B274);
-    Cake_Egg& second = add_egg(bakery, "SecondEgg", kSecond, kBrownEgg);
+    Object& cups = bakery.root.add_child("EggCups");
+    Cake_Egg& first = add_egg(bakery, cups, "FirstEgg", kFirst, 0xF2B274);
+    Cake_Egg& second = add_egg(bakery, cups, "SecondEgg", kSecond, kBrownEgg);
     first.nextGO = second.object();
     second.isLastEgg = true;
     second.nextGO = next;
@@ -86,7 +108,6 @@ Eggs add_eggs(const Bakery& bakery, const MixingBowl& bowl, Object& next) {
         first.object(), [&bowl = bowl.object] { return bowl.local_position() == kBowl; },
         [&first] { first.NextEgg(); });
 
-    Object& cups = bakery.root.add_child("EggCups");
     add_standing(cups, "Cup", {kFirst.cup}, egg_cup(kHeight));
     add_standing(cups, "Cup", {kSecond.cup}, egg_cup(kHeight, 0xFFD04D));
     // The pan that takes the batter needs their place.

@@ -8,6 +8,7 @@
 #include "content/scenes/donut/piping.h"
 #include "content/scenes/donut/stations.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/particle_system.h"
 #include "games/donut_bread/pouring_bowls.h"
 
@@ -19,6 +20,7 @@ constexpr Vec3 kBagPlace{kBagX - .5f, 0, 0}, kBowlPlace{kBagX + 1.75f, 0, 0};
 constexpr float kBowlScale = Bread_Pastry_Empty::kMixtureBowlScale;
 constexpr float kBatterLevel = .64f;
 constexpr Vec3 kLip{-.97f, .86f, 0}, kTilt{0, 0, 62};
+constexpr float kTopHeight = .72f;
 
 // Nozzle down in a three-legged stand.
 Model open_bag() {
@@ -37,13 +39,26 @@ Model open_bag() {
     return m;
 }
 
-// The gathered top, hinged at the left of the rim.
+// The gathered top, its foot on the rim.
 Model bag_top() {
-    Model m(
-        lathe({{0, 0}, {kRimRadius, 0}, {.6, .22}, {.12, .42}, {.12, .5}, {.3, .72}, {0, .68}}, 24, 1, fluted(8, .05)),
-        {kPipingBagColor, .5f});
+    Model m(lathe({{0, 0}, {kRimRadius, 0}, {.6, .22}, {.12, .42}, {.12, .5}, {.3, kTopHeight}, {0, .68}}, 24, 1,
+                  fluted(8, .05)),
+            {kPipingBagColor, .5f});
     m.add(ring(.14, .06, 14), at(0, .46, 0), glossy(0xFF6FA0));
-    return m.transform(at(kRimRadius, 0, 0));
+    return m;
+}
+
+// The top flips over to the left, about a hinge halfway between its two places, and rests upside down on the counter
+// beside the stand until the bag is closed.
+Object& add_top(Object& bag_object, Bread_Pastry_Empty& bag) {
+    constexpr Vec3 kClosed{0, kRim, 0}, kOpen{-1.48f, kTopHeight, 0};
+    constexpr Vec3 kHinge = (kClosed + kOpen) / 2.f;
+    bag.rotateToOpen = {0, 0, 180};
+    Object& top = bag_object.add_child("Top", {kHinge});
+    auto& shadow = add_model(top, "Model", {kClosed - kHinge}, bag_top()).add<BlobShadow>(.5f);
+    shadow.foot = kUp * kTopHeight;
+    shadow.ground = 0;
+    return top;
 }
 
 Model batter() {
@@ -88,8 +103,7 @@ void add_bag_filling(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
     auto& bag = bag_object.add<Bread_Pastry_Empty>();
     bag.initialPos = kBagPlace;
     bag.moveAwayPos = away;
-    bag.rotateToOpen = {0, 0, 125};
-    bag.PastryBodyRotate = add_model(bag_object, "Top", {{-kRimRadius, kRim, 0}}, bag_top());
+    bag.PastryBodyRotate = add_top(bag_object, bag);
     Object& fill = add_rising_fill(bag_object, "BagBatter", swirled_batter(1, kDonutBatter), {.9f, .35f},
                                    {kRim - .08f, .6f}, 2.6f);
 

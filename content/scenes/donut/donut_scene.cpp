@@ -23,10 +23,9 @@ void add_room(const DoughKitchen& kitchen) {
     room.right = kCounterOvenX + 11;
     room.windows = {kFryerX - 3.5f, kMachineX - 3.9f, kBagX - 2.6f,        -2.9f,
                     kMixerX - 3.4f, kPanX + 3,        kCounterOvenX - 4.6f};
-    room.shelves = {kFryerX + 3, kMachineX + 3.7f, kBagX + 3.6f, 3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
+    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f, kBagX + 3.6f, 3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
     room.theme = kThemes.at(chosen_path());
     add_kitchen_room(kitchen.root, room);
-    dress_station(kitchen, kFryerX - 1, 7.6f, 1);
     dress_station(kitchen, kMachineX + .9f, 6.4f, 2);
     dress_station(kitchen, kBagX + .6f, 5, 2);
     dress_station(kitchen, 0, 4, 0);

@@ -1,7 +1,10 @@
 #include "content/props/browning.h"
 #include "content/props/effects.h"
 #include "content/props/kitchen/cookware.h"
+#include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/fryer.h"
+#include "content/props/kitchen/packets.h"
+#include "content/props/kitchen/vessels.h"
 #include "content/scenes/donut/piping.h"
 #include "content/scenes/donut/stations.h"
 #include "engine/physics/ray_cast.h"
@@ -160,11 +163,29 @@ Donut_Fryer& add_basket(const DoughKitchen& kitchen, const FryerParts& fryer) {
     return tool;
 }
 
+// The handles of the spoon, on the left, and of the basket, on the right, cross the picture at about the height of the
+// back of the counter, so only low things stand below them there; the milk stands beyond the basket's handle, where
+// only the widest screens see it.
+void dress_fryer(const DoughKitchen& kitchen) {
+    Model m;
+    m.stand(cup(.56f, 0xFF9DB5), at(kFryerX - 6, 0, 1.1f).turn(-14));
+    m.stand(fruit_bowl(.5f), at(kFryerX - 5.2f, 0, 1.6f));
+    m.stand(jar(.78f, JarFilling::Honey, 0xA27BF5), at(kFryerX + 3, 0, .3f).turn(14));
+    m.stand(carton(1.32f), at(kFryerX + 6.2f, 0, 2).turn(14));
+    add_model(kitchen.root, "Dressing", {}, m);
+}
+
 }  // namespace
 
 void add_fryer_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) {
-    manager.cam_fryerPos = add_station(kitchen, "AtFryer", {{kFryerX - 1, 1, 0}, 5.9f, 43});
-    manager.cam_fryer_DonePos = add_station(kitchen, "AtFryerPlate", {{kFryerX - 1.4f, 1.15f, 0}, 6.5f, 34});
+    // A narrower screen steps back and leans toward the basket's handle, to keep the handle whole, and the tray or the
+    // plate beside the fryer.
+    const float narrow = narrowness(16.f / 10);
+    manager.cam_fryerPos =
+        add_station(kitchen, "AtFryer", {{kFryerX - 1 + .4f * narrow, 1, 0}, 5.9f + .9f * narrow, 43});
+    dress_fryer(kitchen);
+    manager.cam_fryer_DonePos =
+        add_station(kitchen, "AtFryerPlate", {{kFryerX - 1.4f + .4f * narrow, 1.15f, 0}, 6.5f + .8f * narrow, 44});
     const FryerParts fryer = add_fryer(kitchen.root, {kFryer}, 3.4f);
     // Shallow and golden, so that the donuts show in it both raw and browned.
     Material& oil = fryer.oil.set_position(fryer.oil.position() - kUp * .05f).require<MeshRenderer>().own_material();

@@ -97,5 +97,6 @@ void add_machine_path(const DoughKitchen& kitchen, MANAGER_DonutMaker& manager) 
     manager.plateDonutsParent =
         add_serving_plate(add_frame(kitchen.root, kFixed, kPlatePlace), kFixed + kRight * kWings);
     manager.donutsArrayPos_Machine = plate_slots();
-    hint_carrying(kitchen, manager.Machine_donuts, manager.plateDonutsParent);
+    hint_carrying(kitchen, manager.Machine_donuts,
+                  add_next_slot(manager.plateDonutsParent, manager.donutsArrayPos_Machine, manager.countDonutMachine));
 }

@@ -16,7 +16,7 @@ constexpr const char* kBowlTag = "MixingBowl";
 constexpr float kCreamedLevel = .42f, kBatterLevel = .64f;
 constexpr Tint kCreamed = 0xFFD75E;
 
-constexpr Vec3 kButterRest{2.15f, 0, 0}, kButterPouring{.6f, 1.2f, .1f};
+constexpr Vec3 kButterRest{1.78f, 0, 0}, kButterPouring{.6f, 1.2f, .1f};
 constexpr std::array kButterInDish{Vec3(-.2, .2, -.14), Vec3(.2, .2, -.12), Vec3(0, .2, .2), Vec3(-.13, .4, .02),
                                    Vec3(.17, .42, .06)};
 constexpr std::array kButterInBowl{Vec3(-.46, .17, .05), Vec3(-.27, .16, .42), Vec3(.14, .18, .55), Vec3(-.4, .37, .25),

@@ -143,16 +143,23 @@ void add_serving(const DoughKitchen& kitchen, Manager& manager, Object& rings, c
     manager.initialDonutParent = in_tray;
     manager.plateOvenParent = add_serving_plate(baked, kPlatePlace).show();
     manager.donutsArrayPos_Oven = plate_slots();
-    hint_carrying(kitchen, manager.Oven_donuts, manager.plateOvenParent);
+    hint_carrying(kitchen, manager.Oven_donuts,
+                  add_next_slot(manager.plateOvenParent, manager.donutsArrayPos_Oven, manager.countOven));
 }
 
 }  // namespace
 
 void add_oven_path(const DoughKitchen& kitchen, Manager& manager) {
     manager.oilSprayPos = add_station(kitchen, "AtTray", {{kPanX + .1f, .6f, 0}, 4.4f, 38});
-    manager.camOvenBakingPos = add_station(kitchen, "AtOven", kOvenView);
+    // The tray waits to the left of the oven, so the view leans that way, and on a narrower screen steps back as well
+    // to keep the tray whole.
+    const float narrow = narrowness(20.f / 9);
+    manager.camOvenBakingPos = add_station(
+        kitchen, "AtOven", {kOvenView.target - kRight * 1.7f, kOvenView.distance + 1.2f * narrow, kOvenView.pitch});
     manager.camInOvenPos = add_station(kitchen, "InOven", {{kCounterOvenX, 1, .6f}, 2.9f, 19});
-    manager.camOvenBakedTrayPos = add_station(kitchen, "AtBakedTray", {{kPanX, .4f, -.4f}, 5.7f, 40});
+    // The baked tray and the plate beside it fill a 16:10 picture, so a narrower one steps back.
+    manager.camOvenBakedTrayPos =
+        add_station(kitchen, "AtBakedTray", {{kPanX, .4f, -.4f}, 5.7f + .5f * narrowness(16.f / 10), 40});
 
     Object& tray = add_tray(kitchen, manager);
     Object& rings = tray.add_child("Rings");

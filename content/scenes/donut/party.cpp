@@ -48,11 +48,13 @@ void add_table(Object& party) {
     add_model(party, "Treats", {}, treats);
 }
 
-// They stand beside the plate while the donuts are decorated, and make way for the box.
+// They stand beside the plate while the donuts are decorated, and make way for the box. On a narrower screen the bowls
+// stand nearer the plate, to keep whole in the picture.
 void add_decorating_treats(Object& party, Manager& manager) {
+    const float bowls = 2.75f - .45f * narrowness(16.f / 10);
     for (float side : {-1.f, 1.f}) {
         Model m;
-        m.stand(side < 0 ? fruit_bowl(.62f) : sprinkle_bowl(.58f, 0x7FDDD0), at(side * 2.75f, 0, .55f));
+        m.stand(side < 0 ? fruit_bowl(.62f) : sprinkle_bowl(.58f, 0x7FDDD0), at(side * bowls, 0, .55f));
         for (int i = 0; i < 3; i++) m.stand(blueberry(.2f), at(side * (2.2f + i * .24f), 0, -.55f - i % 2 * .25f));
         Object& treats = add_model(party, "Treats", {}, m);
         when(
@@ -118,7 +120,7 @@ void add_boxing(const DoughKitchen& kitchen, Manager& manager, Object& party, co
         donut.boxes_manager_donut = filler;
         donut.incY = kDonutBox.y + .1f;
     }
-    hint_carrying(kitchen, donuts, boxes);
+    hint_carrying(kitchen, donuts, add_next_slot(boxes, filler.donutsArrayPos_Boxes, filler.DonutCountInBoxes));
     manager.doneBoxButton = add_step_button(kitchen, "BoxDone", manager, &Manager::boxDoneBtnPress);
     manager.GameEndBtn = add_step_button(kitchen, "GameEnd", manager, &Manager::GameplayEnd);
 }

@@ -77,6 +77,14 @@ void wire_carried_donut(CarriedDonut& donut, float width) {
     add_kinematic_body(object);
 }
 
+Object& add_next_slot(Object& parent, const std::vector<Vec3>& slots, const int& served) {
+    Object& next = parent.add_child("NextSlot");
+    every_step(parent, [&next, &slots, &served] {
+        next.set_local_position(slots.at(std::min<size_t>(served, slots.size() - 1)));
+    });
+    return next;
+}
+
 void hint_carrying(const DoughKitchen& kitchen, const std::vector<Ref<Object>>& donuts, Object& target) {
     const auto can_be_taken = [](const Ref<Object>& object) {
         const auto& donut = object->require<CarriedDonut>();

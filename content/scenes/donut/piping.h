@@ -27,5 +27,8 @@ std::vector<Vec3> plate_slots(float plate_radius = 1.4f, float donut_width = kDo
 
 // Makes the donut something to drag from where it stands.
 void wire_carried_donut(CarriedDonut& donut, float width);
+// An empty under `parent`, on the one of its `slots` that the next donut goes to once `served` have: the hand drops
+// each donut there, and not on one that has gone before.
+Object& add_next_slot(Object& parent, const std::vector<Vec3>& slots, const int& served);
 // Shows the drag for the first of the donuts that can be taken.
 void hint_carrying(const DoughKitchen& kitchen, const std::vector<Ref<Object>>& donuts, Object& target);

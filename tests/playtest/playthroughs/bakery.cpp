@@ -15,6 +15,25 @@ void melt_chocolate(Player& player) {
 }
 
 void crack_eggs(Player& player, const std::string& next) {
+    // Once a hint shows, the next step waits, and the halves of the cracked shells lie still in their cups.
+    std::vector<Vec3> halves;
+    const StepCheck shells_at_rest(player.device(), [&] {
+        std::vector<Vec3> now;
+        find_object_if([&now](Object& object) {
+            if (object.name == "Half") now.push_back(object.position());
+            return false;
+        });
+        const auto moved = [&] {
+            for (size_t i = 0; i < now.size(); ++i)
+                if (glm::distance(now[i], halves[i]) > 1e-4f) return true;
+            return false;
+        };
+        if (now.size() == halves.size() && hint_showing().holds() && moved()) {
+            player.device().shoot("shell in the air");
+            throw std::runtime_error("a half of a cracked shell is still on its way while a hint shows");
+        }
+        halves = std::move(now);
+    });
     int cracked = 0;
     for (const char* egg : {"FirstEgg", "SecondEgg"}) {
         player.drag(egg, "MixingBowl", player.traced("log", "Drag", cracked + 1));

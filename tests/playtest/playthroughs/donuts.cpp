@@ -1,13 +1,29 @@
+#include "engine/render/camera.h"
 #include "games/donut_bread/carried_donuts.h"
 #include "games/donut_bread/cookers.h"
 #include "games/donut_bread/fryer_tools.h"
 #include "games/donut_bread/pouring_bowls.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 
 namespace {
+
+// Once the camera has come to rest at the station, the thing too, and a hand shows what to do there, the whole of the
+// thing is in the picture: what waits for a finger, or lies on the way to it.
+void expect_whole(Player& player, const std::string& station, const std::string& thing) {
+    const Condition at_rest{thing + " at rest in the view " + station, [station, thing] {
+                                const Object* view = Target(station).find();
+                                const Object* object = Target(thing).find();
+                                const Object& camera = main_camera().object();
+                                return view && object && glm::distance(camera.position(), view->position()) < 1e-3f &&
+                                       !is_tweening(camera) && !is_tweening(*object);
+                            }};
+    player.wait_until(at_rest && hint_showing());
+    player.expect(whole_in_picture(thing));
+}
 
 void pour_bowl(Player& player, const std::string& bowl, const Target& target, const std::string& report) {
     player.drag(bowl, target,
@@ -17,6 +33,7 @@ void pour_bowl(Player& player, const std::string& bowl, const Target& target, co
 }
 
 void make_batter(Player& player) {
+    expect_whole(player, "AtBowl", "Butter");
     pour_bowl(player, "Butter", "AboveBowl", "ButterTransferd");
     player.tap("Egg", player.traced("sound", "egg-crack"));
     player.wait(1.2f);
@@ -49,6 +66,7 @@ void serve(Player& player) {
 void bake_in_oven(Player& player) {
     visit_moulds(player, "OilSpray", 6);
     visit_moulds(player, "PipingBag", 6);
+    expect_whole(player, "AtOven", "DonutTray");
     player.swipe("OvenDoor", -kUpward, door_swung(player, 1));
     player.swipe("DonutTray", kUpward, player.heard("MuffinDonutTrayInAnimDone"));
     player.swipe("OvenDoor", kUpward, door_swung(player, 2));
@@ -83,6 +101,7 @@ Condition donuts_in_oil() {
 
 void fry(Player& player) {
     visit_moulds(player, "PipingBag", 4);
+    expect_whole(player, "AtFryer", "Basket");
     for (int donut = 1; donut <= 4; donut++) {
         // The egg made the first plop.
         player.tap("FrySpoon", player.traced("sound", "egg-drop", 1 + donut));
@@ -95,6 +114,7 @@ void fry(Player& player) {
     player.look("cooking");
     player.expect(donuts_in_oil());
     player.wait_until(shown("Plate"));
+    expect_whole(player, "AtFryerPlate", "Basket");
     player.tap("Basket", state_of<Donut_Fryer>("Basket", [](auto& it) { return !it.animBool; }));
     for (const char* moment : {"basket tips", "donuts on plate"}) {
         player.wait(1.8f);

@@ -39,6 +39,13 @@ float underside(const Object& widget, float lowest) {
 
 }  // namespace
 
+Condition whole_in_picture(std::string path) {
+    return {path + " whole in the picture", [path] {
+                const Object* object = Target(path).find();
+                return object && all_in_picture(parts_of(object), screen_size().y - kEdge);
+            }};
+}
+
 void watch_the_chef(Player& player, const std::string& chef, double seconds) {
     const Object* object = Target(chef).find();
     player.wait_until({"the chef in her place", [object] { return object && !is_tweening(*object); }}, 5);
