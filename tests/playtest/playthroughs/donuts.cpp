@@ -4,6 +4,7 @@
 #include "games/donut_bread/pouring_bowls.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 
@@ -122,7 +123,8 @@ void play_donuts(Player& player, int level, void (*cook)(Player&)) {
     cook(player);
     decorate(player, level);
     player.wait_until(shown("DonePopup"));
-    player.wait(1);
+    // The view drifts there and back in 8 s.
+    watch_the_chef(player, "Character/Chef", 8);
     player.look("end show");
     player.expect_times("analytics", "LevelProgression Completed Level" + std::to_string(level), 1);
 }
