@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "tests/playtest/hints_in_picture.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/unscripted.h"
 
@@ -21,6 +22,7 @@ std::function<void(Device&)> choose_activity(const std::string& verb, const std:
     if (!Playthrough::all().contains(subject)) throw std::invalid_argument("no playthrough is named " + subject);
     return [=](Device& device) {
         Player player(device);
+        const HintsInPicture hints(device);
         Playthrough::all().at(subject)(player);
     };
 }

@@ -16,7 +16,8 @@ constexpr int kMostDots = 14;
 constexpr float kDotSpacing = 28;
 constexpr float kFadeRate = 7;
 constexpr float kWaitAfterTouch = 0.5f;
-constexpr float kHandLength = 105;
+// How far the slanted glove reaches right of and below its fingertip when it is lifted, cuff and shadow included.
+constexpr Vec2 kGloveReach{120, 128};
 constexpr float kSlant = 32;
 // A hold: the finger lands, stays down while its timer fills, the full timer flashes, and the finger lifts.
 constexpr float kHoldLands = 0.3f, kHoldFull = 2.3f, kHoldFlashed = 2.55f, kHoldCycle = 2.85f;
@@ -157,7 +158,7 @@ void HintHand::pose_hand(Vec2 from, Vec2 to) {
     const Moment now = moment();
     const Vec2 tip = way(now.along, from, to);
     // The wrist trails below the fingertip and to its right, unless it would leave the screen there.
-    const Vec2 edge = canvas_size() / 2.f - kHandLength * 0.75f;
+    const Vec2 edge = canvas_size() / 2.f - kGloveReach;
     const Vec2 flip(std::max(from.x, to.x) > edge.x ? -1 : 1, std::min(from.y, to.y) < -edge.y ? -1 : 1);
     // A held finger keeps pressing: the glove squeezes a little, in time with the timer.
     const float press = gesture_ == Gesture::Hold ? 0.03f * (1 - now.lift) * std::sin(time_ * kTau * 2) : 0;

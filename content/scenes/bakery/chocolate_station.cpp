@@ -118,7 +118,11 @@ Cake_WoodenSpoon& add_spoon(const Bakery& bakery, Cake_StoveIgnitor& knob) {
     spoon._cakeStoveIgnitor = knob;
     knob.woodenSpoon = pivot;
 
-    hint_tap(bakery.ui.hints, {object, kUp * .3f}).shown_while([&] { return !spoon.isPressed && !is_tweening(group); });
+    // Shown, the spoon waits a moment above the picture before it glides down to the pan.
+    const auto in_place = [&group] { return group.local_position() == Vec3(0) && !is_tweening(group); };
+    hint_tap(bakery.ui.hints, {object, kUp * .3f}).shown_while([&spoon, in_place] {
+        return !spoon.isPressed && in_place();
+    });
     hint_stir(bakery.ui.hints, {group, kUp * .1f}).shown_while([&] { return mixer.is_enabled(); });
     return spoon;
 }

@@ -127,7 +127,7 @@ void build_bread(Object& root) {
     manager.cameraGO = kitchen.camera;
     manager.cam_initialTransferPos = add_station(kitchen, "AtBowl", kBowlView);
     manager.camDoughMixerPos = add_station(kitchen, "AtMixer", kMixerView);
-    manager.camDoughRisePos = add_station(kitchen, "AtPan", {{kPanX, .75f, 0}, 4.5f, 35});
+    manager.camDoughRisePos = add_station(kitchen, "AtPan", kPanView);
     manager.camBakingPos = add_station(kitchen, "AtOven", kOvenView);
     cut_to_station(kitchen.camera, manager.cam_initialTransferPos);
     add_mixing(kitchen, manager);

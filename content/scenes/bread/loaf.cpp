@@ -7,6 +7,7 @@
 #include "content/props/food/eggs.h"
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/vessels.h"
+#include "content/props/staging.h"
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/motion.h"
 #include "content/scenes/dough_kitchen/baking.h"
@@ -19,6 +20,7 @@ constexpr Vec3 kPan{2.9f, .55f, 1.7f};
 constexpr float kLoafLength = 2.65f;
 constexpr Vec3 kUnbaked{.92f, .6f, .9f}, kBaked{1, 1.02f, 1};
 constexpr float kBakingSeconds = 6;
+constexpr float kServedStepBack = .25f;
 
 void add_greasing(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     std::vector<Vec3> spots;
@@ -46,7 +48,8 @@ void add_baking(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     every_step(manager.object(), [&slider, is_baking] { slider.object().set_active(is_baking()); });
     const OvenParts oven = add_counter_oven(kitchen, 0xFF8F7A, is_baking);
     oven.door.set_local_angles(Bread_OvenMachine::kOpen);
-    Object& close_up = add_station(kitchen, "InOven", {{kCounterOvenX, 1.35f, .5f}, 3.6f, 0});
+    // Level with the loaf, and far enough back that the oven's face stays whole below the bar.
+    Object& close_up = add_station(kitchen, "InOven", {{kCounterOvenX, 1.8f, .5f}, 4.65f, -4});
     when(oven.object, is_baking, [=, &close_up] {
         turn(oven.door, Vec3(0), .5f, Ease::InOutSine, .35f);
         glide_to_station(kitchen.camera, close_up, 1.4f, Ease::InOutSine);
@@ -88,12 +91,19 @@ void add_serving(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     home.on_click.add([] { load_scene(kHubScene); });
     hint_tap(kitchen.ui.hints, home.object()).shown_while([&home] { return !is_tweening(home.object()); });
 
+    // A narrower screen would cut the plates beside the pan, so there the view steps back as the loaf is served.
+    const float narrow = narrowness(16.f / 9);
+    StationView wider = kPanView;
+    wider.distance *= 1 + kServedStepBack * narrow;
+    Object& served_view = add_station(kitchen, "ServedView", wider);
+
     const auto is_served = [&manager] {
         return manager.sliderLoafBake->value() == 1 && manager.loafPan->position().x == kPanX;
     };
-    when(manager.object(), is_served, [&, &sounds = kitchen.sounds] {
+    when(manager.object(), is_served, [&, narrow, &camera = kitchen.camera, &sounds = kitchen.sounds] {
         set_all_active({served, cheer}, true);
         sounds.PlayGoodJobSound();
+        if (narrow > 0) glide_to_station(camera, served_view, .8f, Ease::InOutSine);
     });
 }
 

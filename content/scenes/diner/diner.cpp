@@ -33,20 +33,22 @@ void dress_counter(Object& stage, Tint mat) {
     board.stand(utensil_pot(.58), at(1.55, 0, .82)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.05, 0, .75));
     add_model(stage, "BoardDressing", {kBoardPlace}, board);
 
-    stove.stand(utensil_pot(.62, 0xFF9DBE), at(-1.05, 0, .75)).stand(tomato_bowl(.24), at(-1.08, 0, .1));
-    stove.stand(cup(.28, 0xB896FF), at(-1.6, 0, .5));
-    stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.35, 0, .82));
-    stove.stand(potted_plant(.55, 0x7CD0FF), at(1.95, 0, .75));
+    // The pan's handle reaches back to the left, over nothing taller than the tomatoes.
+    stove.stand(tomato_bowl(.24), at(-1.08, 0, .1)).stand(cup(.28, 0xB896FF), at(-1.6, 0, .5));
+    stove.stand(utensil_pot(.62, 0xFF9DBE), at(1.15, 0, .9));
+    stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.65, 0, .82));
+    stove.stand(potted_plant(.55, 0x7CD0FF), at(2.1, 0, .75));
     stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
     add_model(stage, "StoveDressing", {kStovePlace}, stove);
 
+    // The basket's handle reaches out to the right, over bare counter: the oil stands on the left, by the potatoes.
     fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-1.1, 0, .55).turn(-12));
     for (Vec3 potato : {Vec3(-1, .07, -.02), Vec3(-1.24, .07, .06), Vec3(-1.16, .07, -.2)}) {
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
-    fryer.stand(bottle(.55, {"Oil", Emblem::Drop, 0x52C940}, 0xFFC43A), at(1.2, 0, .75));
-    fryer.stand(potted_plant(.55), at(1.75, 0, .6)).stand(cup(.28, 0xFF9DBE), at(-1.8, 0, .6));
+    fryer.stand(bottle(.55, {"Oil", Emblem::Drop, 0x52C940}, 0xFFC43A), at(-1.65, 0, .62));
+    fryer.stand(potted_plant(.55), at(1.75, 0, .6)).stand(cup(.28, 0xFF9DBE), at(2.25, 0, .5));
     add_model(stage, "FryerDressing", {kFryerPlace}, fryer);
 }
 

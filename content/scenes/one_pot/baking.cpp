@@ -120,7 +120,8 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
 
     manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.55f, .48f, 0), 2.25f, 21});
     door.camAfterBaking = manager.cam_OvenPos;
-    door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .46f, .4f), 1.3f, 13});
+    // Close enough to fill the picture, with the oven's face whole below the timer and the tray above the banner.
+    door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .74f, .4f), 1.62f, 13});
     button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .62f, .2f), 1.6f, 12});
     manager._sausageAndVegiesBakingPortion->_ovenDoor = door;
     // From the greasing table a wide screen would show the oven's corner, its trivet and the tray, whose twin is still

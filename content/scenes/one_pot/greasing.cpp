@@ -103,7 +103,7 @@ Object& add_grease_zone(Object& set, const Spray& spray) {
 
 void add_greasing(const Diner& diner, OnePotManager& manager, Object& grill) {
     const Vec3 can_place = diner.stage.to_local({Spray::kFarRight.x, 0, (Spray::kNearLeft.y + Spray::kFarRight.y) / 2});
-    manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.35f, 40});
+    manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.4f, 30});
     Object& set = diner.stage.add_child("Greasing", {can_place}).hide();
     // Otherwise its top peeks in under the bar. The camera is at the stove when the set appears, out of sight of it.
     when_shown(set, [&grill] { grill.hide(); });

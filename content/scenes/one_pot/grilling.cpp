@@ -68,7 +68,8 @@ Object& add_grilling(const Diner& diner, OnePotManager& manager) {
     cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f, 37}));
     Object& station = diner.stage.add_child("GrillStation");
     add_coal(add_grill(station, {}, kGrillWidth));
-    add_model(station, "GrillDressing", {{0, 0, .5f}}, station_dressing(2, .62f));
+    // Wide enough apart that the grill's handles stand clear of the props on either side.
+    add_model(station, "GrillDressing", {{0, 0, .68f}}, station_dressing(2.4f, .62f));
 
     auto& holder = diner.root.add_child("Grilling").add<susuage::SausageGrillPortion>();
     holder.matCookedSausage = browning_material();

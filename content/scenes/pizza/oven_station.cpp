@@ -58,7 +58,9 @@ void add_timer(const Pizzeria& pizzeria, OvenDoor& door) {
 }
 
 // The pan's trips between the table and the oven are straight lines that run right past the camera at the oven, where
-// the pan would sweep across the picture, huge. Seen from there, it slides along the oven's front instead.
+// the pan would sweep across the picture, huge. Seen from there, it slides along the oven's front instead: slowly near
+// the mouth, so that the baked pizza is seen whole as it comes out even where the sides of the picture are lost, and
+// quickly out at the edge.
 void slide_along_the_oven(PizzaPan& pan) {
     Object &object = pan.object(), &look = *object.find_child("Pan");
     const Vec3 rest = look.local_position();
@@ -69,7 +71,8 @@ void slide_along_the_oven(PizzaPan& pan) {
             const Vec3 trip = PizzaPan::kAtOvenMouth - table;
             const float done = glm::dot(at - table, trip) / glm::dot(trip, trip);
             if (done <= 0 || done >= 1 || glm::distance(at, table + trip * done) > .01f) continue;
-            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + kPanComesFrom * (1 - done));
+            const float away = 1 - done;
+            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + kPanComesFrom * away * away);
             return;
         }
     });

@@ -4,6 +4,7 @@
 #include "content/props/viewpoint.h"
 #include "content/scenes/pizza/pizzeria.h"
 #include "content/sound/controllers.h"
+#include "engine/ui/canvas.h"
 #include "games/common/moves.h"
 #include "games/pizza/sauce_pot.h"
 
@@ -13,6 +14,13 @@ constexpr float kOvenPitch = 29;
 constexpr Vec3 kOvenView{PizzaPan::kInOven.x, -4.6f, 1.1f};
 constexpr Vec3 kBakingView{PizzaPan::kInOven.x, -7.3f, 7.3f};
 constexpr Vec3 kStoveView{-5.6f, -2.85f, 11.5f};
+
+// How far a view that stands `distance` from its subject on a wide screen must stand on this one, to keep a subject
+// whose half-width is `half_width` times the picture's half-height whole across the picture.
+float whole_across(float distance, float half_width) {
+    const Vec2 canvas = canvas_size();
+    return distance * std::max(1.f, half_width * canvas.y / canvas.x);
+}
 
 // The bake moves the camera between two fixed local places; this frame makes them our two views of the oven.
 Object& add_camera_frame(Object& root) {
@@ -33,10 +41,13 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.3f, 0), 6.6f, 30));
     manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.5f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
-    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(1.4f, .95f, 0), 5.3f, 32));
+    // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides
+    // of the picture are lost, the view centres on the pot and steps back.
+    const float right_of_the_pot = .5f * (1 - narrowness(20.f / 9));
+    manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(right_of_the_pot, .95f, 0), whole_across(5.3f, 1.8f), 32));
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it.
     manager.posStove = station(viewpoint({-3.2f, -2.85f, 11.7f}, 8.1f, 24));
-    manager.posMixerPot = station(viewpoint({-13.9f, -2.25f, 12.3f}, 5.7f, 22));
+    manager.posMixerPot = station(viewpoint({-13.35f, -2.25f, 12.3f}, whole_across(5.7f, 1.75f), 22));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));

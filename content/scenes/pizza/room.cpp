@@ -107,7 +107,8 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
     add_model(kitchen, "Drawer", {{x, oven_top + drawer / 2, 12.15f}}, above);
     lay(kitchen, place_mat({9, 5}, 0x52BDF5), {x, kPizzeriaFloor + .03f, 6.6f});
     stand(kitchen, potted_plant(3.2f, 0xFFD04D), x - 6, 8.1f, kPizzeriaFloor);
-    stand(kitchen, flour_bag(2.7f), x + 5.8f, 8.2f, kPizzeriaFloor);
+    // Low enough for the pan to pass over it as it slides along the oven's front.
+    stand(kitchen, flour_bag(1.3f), x + 5.4f, 8.2f, kPizzeriaFloor);
 }
 
 }  // namespace

@@ -51,9 +51,12 @@ void join_group(const Pizzeria& pizzeria, GroupedIngredient& tool, FlourExtraIng
     hint_drag(pizzeria.ui.hints, tool.object(), {target, kUp * .9f}).shown_while([&, earlier = members] {
         const bool is_next = std::ranges::all_of(earlier, [](const auto& other) { return other->isCollided; });
         const bool is_at_hand = glm::distance(tool.object().position(), target.position()) < 8;
-        // The hand waits until its group has come into place.
+        // The hand waits until its group has come into place, and the one used last has hopped home: nothing hangs in
+        // the air while the next one waits.
+        const bool is_still =
+            std::ranges::none_of(members, [](const auto& other) { return is_tweening(other->object()); });
         return is_next && is_at_hand && !tool.isCollided && group.canOperate && group.canInteractOther &&
-               is_camera_still(group._manager) && !is_tweening(group.object());
+               is_camera_still(group._manager) && !is_tweening(group.object()) && is_still;
     });
     members.push_back(tool);
 }

@@ -1,5 +1,6 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 
 namespace {
@@ -15,7 +16,9 @@ void play_bread(Player& player) {
     player.look("risen");
     visit_moulds(player, "OilSpray", 6);
     player.swipe("LoafPan", {0, 90}, player.heard("StartBakingE"));
-    player.wait(4);
+    player.wait(2.5f);
+    // The oven's face stays whole below the bar while the loaf bakes.
+    watch_beneath(player, "Oven", "BakingBar", 1.5f);
     player.look("baking");
     player.wait_until(player.traced("log", "GameplayEnd"));
     player.wait(1);

@@ -11,19 +11,34 @@
 
 namespace {
 
-// Every point of the parts that show, with a pixel or two to spare.
-bool all_in_picture(const std::vector<MeshRenderer*>& parts) {
-    constexpr float kEdge = 2;
+constexpr float kEdge = 2;
+
+// Every point of the parts that show, with a pixel or two to spare, and none above `ceiling` or below `floor`.
+bool all_in_picture(const std::vector<MeshRenderer*>& parts, float ceiling, float floor = kEdge) {
     const Camera& camera = main_camera();
-    return std::ranges::all_of(parts, [&camera](const MeshRenderer* part) {
+    return std::ranges::all_of(parts, [&](const MeshRenderer* part) {
         if (!part->is_live()) return true;
         const Mat4 place = part->object().matrix();
         return std::ranges::all_of(part->mesh->vertices, [&](const Vertex& vertex) {
             const Vec2 seen = camera.world_to_screen(transform_point(place, vertex.position));
-            return glm::all(glm::greaterThanEqual(seen, Vec2(kEdge))) &&
-                   glm::all(glm::lessThanEqual(seen, screen_size() - kEdge));
+            return seen.x >= kEdge && seen.x <= screen_size().x - kEdge && seen.y >= floor && seen.y <= ceiling;
         });
     });
+}
+
+std::vector<MeshRenderer*> parts_of(const Object* object) {
+    if (!object) return {};
+    std::vector<MeshRenderer*> parts = find_all<MeshRenderer>();
+    std::erase_if(parts, [object](MeshRenderer* part) { return !part->object().is_within(*object); });
+    return parts;
+}
+
+// The lowest edge of what the widget and those within it cover, if that is below `lowest`.
+float underside(const Object& widget, float lowest) {
+    if (!widget.is_active()) return lowest;
+    if (const auto rect = widget_screen_rect(widget)) lowest = std::min(lowest, rect->min.y);
+    for (const auto& child : widget.children()) lowest = underside(*child, lowest);
+    return lowest;
 }
 
 // The eyes, the nose and the corners of the mouth, just in front of the face: a chef's face is the front of an
@@ -132,11 +147,10 @@ bool under_the_cheer(const MeshRenderer& head, std::vector<Painted>& pictures) {
 void watch_the_chef(Player& player, const std::string& chef, double seconds) {
     const Object* object = Target(chef).find();
     player.wait_until({"the chef in her place", [object] { return object && !is_tweening(*object); }}, 5);
-    std::vector<MeshRenderer*> parts = find_all<MeshRenderer>();
-    std::erase_if(parts, [object](MeshRenderer* part) { return !part->object().is_within(*object); });
+    const Condition whole{"the chef whole in the picture",
+                          [parts = parts_of(object)] { return all_in_picture(parts, screen_size().y - kEdge); }};
     const Object& face = *object->find_child("Face");
     const MeshRenderer& head = object->find_child("Head")->require<MeshRenderer>();
-    const Condition whole{"the chef whole in the picture", [parts] { return all_in_picture(parts); }};
     const Condition clear{
         "the chef's head and hat clear of the cheer",
         [&head, pictures = std::make_shared<std::vector<Painted>>()] { return !under_the_cheer(head, *pictures); }};
@@ -148,5 +162,18 @@ void watch_the_chef(Player& player, const std::string& chef, double seconds) {
             throw std::runtime_error("the chef's face is behind " + cover->name +
                                      (cover->parent() ? " of " + cover->parent()->name : ""));
         }
+    }
+}
+
+void watch_beneath(Player& player, const std::string& subject, const std::string& overhead, double seconds) {
+    const Condition beneath{"the top of " + subject + " in the picture, beneath " + overhead,
+                            [parts = parts_of(Target(subject).find()), overhead] {
+                                const float top = screen_size().y - kEdge;
+                                const Object* widget = Target(overhead).find();
+                                return !parts.empty() &&
+                                       all_in_picture(parts, widget ? underside(*widget, top) : top, -1e9f);
+                            }};
+    for (const double end = player.device().now() + seconds; player.device().now() < end; player.device().step()) {
+        player.expect(beneath);
     }
 }

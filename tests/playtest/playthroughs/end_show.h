@@ -1,4 +1,4 @@
-// What the end shows of several dishes share.
+// What the end shows, and the other views that keep a face in the picture, of several dishes share.
 #pragma once
 
 #include "tests/playtest/player.h"
@@ -7,3 +7,7 @@
 // swing there and back) she stays whole in the picture, nothing drawn in front of her hides her face, and the cheer
 // of the done popup covers no part of her head or hat.
 void watch_the_chef(Player& player, const std::string& chef, double seconds);
+
+// For `seconds`, no part of the object at the path `subject` reaches past the sides or the top of the picture, nor up
+// behind the widget at the path `overhead` (a timer or a bar along the top): where the oven's face is, for one.
+void watch_beneath(Player& player, const std::string& subject, const std::string& overhead, double seconds);

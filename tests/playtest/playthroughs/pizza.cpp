@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/tween/tween.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
@@ -7,9 +8,17 @@
 
 namespace {
 
-// A tool that has been dropped takes no more touches.
-void pour(Player& player, const std::string& tool, const Target& into) {
+// A tool that has been dropped takes no more touches. The hand that shows the next waits until the one poured `before`
+// it has hopped home: nothing hangs in the air while the next one waits.
+void pour(Player& player, const std::string& tool, const Target& into, const std::string& before = {}) {
     player.wait_until(touchable(tool));
+    if (!before.empty() && !player.is_impatient()) {
+        player.wait_until(hint_showing());
+        player.expect({before + " at home", [before] {
+                           const Object* object = Target(before).find();
+                           return !object || !is_tweening(*object);
+                       }});
+    }
     const Condition dropped{tool + " dropped", [=] {
                                 const Object* object = Target(tool).find();
                                 return !object || !object->require<Collider>().is_enabled();
@@ -19,13 +28,18 @@ void pour(Player& player, const std::string& tool, const Target& into) {
     player.look(tool + " pours");
 }
 
+// The tools of one group, one after another.
+void pour_all(Player& player, const std::vector<std::string>& tools, const Target& into) {
+    for (size_t i = 0; i < tools.size(); ++i) pour(player, tools[i], into, i ? tools[i - 1] : "");
+}
+
 void make_dough(Player& player) {
     player.hold("FlourBag", player.heard("FlourToBowlE"));
     player.shake("Sieve", player.heard("WaterToBowlE"));
     player.drag("WaterJug", "Bowl", appeared("Water"));
     player.wait(2);
     player.look("water pours");
-    for (const char* tool : {"Oil", "Yeast", "Salt"}) pour(player, tool, "Bowl");
+    pour_all(player, {"Oil", "Yeast", "Salt"}, "Bowl");
 
     player.swipe("MixerHead", kUpward, player.traced("log", "HookedUp"));
     player.swipe("MixerHead", kDownward, player.traced("log", "HookedDown"));
@@ -48,7 +62,8 @@ void make_sauce(Player& player) {
     player.wait_until(player.traced("log", "NowMakingSauce"));
     player.wait(1);
     player.swipe("PotForSauce", {-90, 0});
-    for (const char* tool : {"Tomatoes", "Peppers", "Onions", "Herbs", "Spice"}) pour(player, tool, "PotForSauce");
+    pour_all(player, {"Tomatoes", "Peppers", "Onions"}, "PotForSauce");
+    pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5);
     player.look("cooking");

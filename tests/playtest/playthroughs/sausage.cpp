@@ -1,7 +1,6 @@
-#include "content/props/ui/hint_hand.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 
@@ -16,18 +15,6 @@ void glance(Player& player, float after, const std::string& name) {
 // until its turn.
 void expect_out_of_reach(const Player& player, std::initializer_list<const char*> tools) {
     for (const char* tool : tools) player.expect(!touchable(tool));
-}
-
-// Each hand that shows begins and ends its gesture inside the picture.
-Condition hints_in_picture() {
-    return {"every hint inside the picture", [] {
-                const Vec2 half = canvas_size() / 2.f;
-                const auto inside = [half](Vec2 point) { return glm::all(glm::lessThanEqual(glm::abs(point), half)); };
-                return std::ranges::all_of(find_all<HintHand>(), [&](const HintHand* hand) {
-                    const auto shown = hand->demonstration();
-                    return !shown || (inside(shown->from) && inside(shown->to));
-                });
-            }};
 }
 
 void make_fries_and_switch_off(Player& player) {
@@ -65,7 +52,6 @@ void play_sandwich(Player& player) {
     player.swipe("Knife", {-520, 0});
     player.wait_until(hint_showing());
     glance(player, .3f, "knife half way");
-    player.expect(hints_in_picture());
     player.swipe("Knife", {-520, 0}, player.heard("BunSliced"));
     player.drag("ButterBowl", "Pan", player.heard("PlayAnimE"));
     glance(player, .5f, "butter drops");
@@ -105,7 +91,9 @@ void bake(Player& player) {
     player.swipe("OvenDoor", -kDownward, door_swung(player, 2));
     player.tap("OvenSwitch", player.heard("DoorCloseNowBaking"));
     glance(player, 3, "baking");
-    glance(player, 4.5f, "nearly baked");
+    // The oven's face stays whole below the timer while the dish bakes.
+    watch_beneath(player, "Baking/Oven", "OvenTimer", 4.5f);
+    player.look("nearly baked");
     player.tap("OvenSwitch", player.heard("NowDoorOpenAgain"));
     player.swipe("OvenDoor", kDownward, door_swung(player, 3));
     player.tap("Tray", player.heard("OvenDoorClosed"));
