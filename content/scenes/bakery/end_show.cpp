@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr float kChefHeight = 1.95f;
+// Small enough for her hat to stay below the stars of the popup's cheer as she jumps.
+constexpr float kChefHeight = 1.56f;
 constexpr float kChefLane = (kPartyTableBack + kPartyWall) / 2;
 constexpr Vec3 kChefEntrance{3.3f, kPartyFloor, kChefLane};
 constexpr Vec3 kChefPlace{1.32f, kPartyFloor, kChefLane};

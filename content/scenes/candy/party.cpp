@@ -12,7 +12,9 @@
 namespace {
 
 constexpr float kFloor = -2, kTableBack = 3.4f, kWall = 6;
-constexpr float kSwing = 20;
+// The camera swings from the right of the plate to just left of its front and back, and no further: beyond that the
+// right-hand apple's stick would cross the chef's face.
+constexpr float kSwingFrom = -20, kSwingTo = 2;
 constexpr float kRiseTime = 1.5f;
 constexpr float kChefHeight = 3.2f;
 
@@ -34,10 +36,10 @@ void add_table(const SweetShop& shop) {
 
 // To and fro rather than all the way round, which would lose the faces.
 Object& add_orbit(Object& root) {
-    Object& pivot = root.add_child("Orbit", {kPlatePlace, kUp * -kSwing});
+    Object& pivot = root.add_child("Orbit", {kPlatePlace, kUp * kSwingFrom});
     auto& swing = pivot.add<RotationTween>();
-    swing.from = kUp * -kSwing;
-    swing.to = kUp * kSwing;
+    swing.from = kUp * kSwingFrom;
+    swing.to = kUp * kSwingTo;
     swing.duration = 5;
     swing.ease = Ease::InOutSine;
     swing.loop = Loop::PingPong;

@@ -23,8 +23,10 @@ constexpr Vec3 kParty{90, 0, 0};
 constexpr float kFloor = -2.2f, kTableBack = 2.9f, kWall = 5.4f;
 constexpr float kPlateRadius = 1.7f;
 constexpr Vec3 kPlateAside{-2.2f, 0, 0}, kBoxAside{1.8f, 0, 0}, kBoxAtEnd{-.5f, 0, 0};
-// On a step behind the table, so that the clapping hands show.
-constexpr Pose kChefPlace{{3.5f, -.95f, 3.6f}, {0, 18, 0}};
+// On a step behind the table, so that the clapping hands show, and to the right of the box, where the hat stays below
+// the stars of the popup's cheer.
+constexpr Pose kChefPlace{{4.1f, -.95f, 3.6f}, {0, 18, 0}};
+constexpr float kChefHeight = 3.5f;
 constexpr Tint kWallColor = 0x7CC8F5;
 
 void add_table(Object& party) {
@@ -128,7 +130,7 @@ void add_boxing(const DoughKitchen& kitchen, Manager& manager, Object& party, co
 void add_end_show(const DoughKitchen& kitchen, Manager& manager, Object& party) {
     for (int look = 0; look < kChefLooks; look++) {
         Object& character = party.add_child("Character").hide();
-        const ChefParts chef = add_chef(character, kChefPlace, 4.1f, ChefLook(look));
+        const ChefParts chef = add_chef(character, kChefPlace, kChefHeight, ChefLook(look));
         chef.object.add<PopIn>();
         when_shown(character, [&animator = chef.animator] { animator.set_trigger("Clap1"); });
         manager.chefEnable.push_back(character);

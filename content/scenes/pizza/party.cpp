@@ -1,5 +1,6 @@
 #include "content/props/party.h"
 #include "content/props/chef.h"
+#include "content/props/staging.h"
 #include "content/props/ui/popups.h"
 #include "content/props/viewpoint.h"
 #include "content/scenes/pizza/pizzeria.h"
@@ -8,8 +9,11 @@
 namespace {
 
 constexpr Vec3 kDish{PizzaPan::kServed.x, kPizzeriaTop, PizzaPan::kServed.z};
-constexpr float kChefHeight = 4.25f;
+// Small enough for his hat to stay below the stars of the popup's cheer, and on a wider screen he stands further to the
+// right, clear of the right-hand star.
+constexpr float kChefHeight = 3.25f;
 constexpr Vec3 kChefPlace{3.75f, -1.05f, kServingTableBack + .65f};
+constexpr float kChefAsideWhenWide = .5f;
 
 Object& add_celebration(const Pizzeria& pizzeria) {
     Object& party = pizzeria.root.add_child("Celebration", {kDish}).hide();
@@ -25,7 +29,8 @@ Object& add_celebration(const Pizzeria& pizzeria) {
     add_fireworks(party, {.55f, 1.4f, kServingWall - .6f}, 8);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 
-    const ChefParts chef = add_chef(party, {kChefPlace, {0, 22, 0}}, kChefHeight, ChefLook::Theo);
+    const Vec3 place = kChefPlace + Vec3(kChefAsideWhenWide * (1 - narrowness(20.f / 9)), 0, 0);
+    const ChefParts chef = add_chef(party, {place, {0, 22, 0}}, kChefHeight, ChefLook::Theo);
     when(
         chef.object, [] { return true; }, [chef] { chef.animator.set_trigger("Clap1"); });
     return party;

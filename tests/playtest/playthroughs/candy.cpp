@@ -80,6 +80,8 @@ void play_candy(Player& player, int level, int sprinkle_taps) {
     watch_the_chef(player, "Celebration/Chef", 10);
     player.look("end show");
     player.tap("ShowDone", gone("ShowDone"));
+    // And on through the popup, which shows over the swing.
+    watch_the_chef(player, "Celebration/Chef", 10);
     player.tap("Home", at_hub());
 
     for (const char* step :

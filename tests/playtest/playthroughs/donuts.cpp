@@ -142,7 +142,8 @@ void play_donuts(Player& player, int level, void (*cook)(Player&)) {
     cook(player);
     decorate(player, level);
     player.wait_until(shown("DonePopup"));
-    player.wait(1);
+    // The view drifts there and back in 8 s.
+    watch_the_chef(player, "Character/Chef", 8);
     player.look("end show");
     player.expect_times("analytics", "LevelProgression Completed Level" + std::to_string(level), 1);
 }

@@ -1,9 +1,13 @@
 #include "tests/playtest/playthroughs/end_show.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -37,6 +41,107 @@ float underside(const Object& widget, float lowest) {
     return lowest;
 }
 
+// The eyes, the nose and the corners of the mouth, just in front of the face: a chef's face is the front of an
+// ellipsoid round the face's middle, in units of half her head's height.
+std::vector<Vec3> features(const Object& face) {
+    constexpr Vec3 kSkull{1.15f, 1, .95f};
+    constexpr Vec2 kFeatures[] = {{-.43f, -.06f}, {.43f, -.06f}, {0, -.24f}, {-.24f, -.42f}, {.24f, -.42f}};
+    std::vector<Vec3> points;
+    for (Vec2 at : kFeatures) {
+        const float depth = kSkull.z * std::sqrt(1 - at.x * at.x / (kSkull.x * kSkull.x) - at.y * at.y);
+        points.push_back(face.to_world({at, -depth - .05f}));
+    }
+    return points;
+}
+
+// Whether the line from `from` to `from + along` passes through the box.
+bool crosses_box(Vec3 from, Vec3 along, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float low = (box.min[axis] - from[axis]) / along[axis], high = (box.max[axis] - from[axis]) / along[axis];
+        enter = std::max(enter, std::min(low, high));
+        leave = std::min(leave, std::max(low, high));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool crosses_triangle(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, side = glm::cross(along, ac);
+    const float det = glm::dot(ab, side);
+    if (det == 0) return false;
+    const Vec3 start = from - a, up = glm::cross(start, ab);
+    const float u = glm::dot(start, side) / det, v = glm::dot(along, up) / det, t = glm::dot(ac, up) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
+}
+
+// Whatever the main camera draws between itself and one of the points, other than the chef.
+const Object* cover_of(const std::vector<Vec3>& points, const Object& chef) {
+    const Camera& camera = main_camera();
+    const Vec3 eye = camera.object().position();
+    for (MeshRenderer* shape : find_all<MeshRenderer>()) {
+        const Object& thing = shape->object();
+        if (!shape->is_live() || !shape->mesh || thing.is_within(chef) || !(camera.layers >> thing.layer & 1)) continue;
+        const Bounds box = shape->world_bounds();
+        const Mat4 to_local = glm::inverse(thing.matrix());
+        const Mesh& mesh = *shape->mesh;
+        for (Vec3 point : points) {
+            if (!crosses_box(eye, point - eye, box)) continue;
+            const Vec3 from = transform_point(to_local, eye), along = transform_point(to_local, point) - from;
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                if (crosses_triangle(from, along, mesh.vertices[mesh.indices[i]].position,
+                                     mesh.vertices[mesh.indices[i + 1]].position,
+                                     mesh.vertices[mesh.indices[i + 2]].position))
+                    return &thing;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A picture of the cheer along the top of the done popup, as painted.
+struct Painted {
+    const Image* image;
+    Pixels pixels;
+};
+
+// The ribbon and the stars. The twinkles beside them glint over anything, as the confetti does.
+void add_pictures(const Object& object, std::vector<Painted>& pictures) {
+    if (object.name == "Twinkle") return;
+    if (const Image* image = object.get<Image>(); image && image->sprite)
+        pictures.push_back({image, image->sprite->pixels()});
+    for (const auto& child : object.children()) add_pictures(*child, pictures);
+}
+
+bool is_opaque(const Painted& picture, const Mat4& to_local, Vec2 canvas_point) {
+    const Vec2 uv = Vec2(transform_point(to_local, Vec3(canvas_point, 0))) / picture.image->size + .5f;
+    if (!(uv.x >= 0 && uv.x < 1 && uv.y >= 0 && uv.y < 1)) return false;
+    const Pixels& pixels = picture.pixels;
+    const int column = static_cast<int>(uv.x * pixels.width), row = static_cast<int>((1 - uv.y) * pixels.height);
+    return pixels.rgba[(static_cast<size_t>(row) * pixels.width + column) * 4 + 3] > 127;
+}
+
+// Whether a point of the head, its hat included, lies under the ribbon or a star of the cheer as drawn.
+bool under_the_cheer(const MeshRenderer& head, std::vector<Painted>& pictures) {
+    const Object* cheer = Target("Cheer").find();
+    if (!cheer) return false;
+    if (pictures.empty()) add_pictures(*cheer, pictures);
+    const Camera& camera = main_camera();
+    const Mat4 place = head.object().matrix();
+    return std::ranges::any_of(pictures, [&](const Painted& picture) {
+        if (!picture.image->is_live()) return false;
+        const Mat4 to_local = glm::inverse(picture.image->object().matrix());
+        return std::ranges::any_of(head.mesh->vertices, [&](const Vertex& vertex) {
+            const Vec2 seen = camera.world_to_screen(transform_point(place, vertex.position));
+            return is_opaque(picture, to_local, screen_to_canvas(seen));
+        });
+    });
+}
+
 }  // namespace
 
 Condition whole_in_picture(std::string path) {
@@ -51,8 +156,19 @@ void watch_the_chef(Player& player, const std::string& chef, double seconds) {
     player.wait_until({"the chef in her place", [object] { return object && !is_tweening(*object); }}, 5);
     const Condition whole{"the chef whole in the picture",
                           [parts = parts_of(object)] { return all_in_picture(parts, screen_size().y - kEdge); }};
+    const Object& face = *object->find_child("Face");
+    const MeshRenderer& head = object->find_child("Head")->require<MeshRenderer>();
+    const Condition clear{
+        "the chef's head and hat clear of the cheer",
+        [&head, pictures = std::make_shared<std::vector<Painted>>()] { return !under_the_cheer(head, *pictures); }};
     for (const double end = player.device().now() + seconds; player.device().now() < end; player.device().step()) {
         player.expect(whole);
+        player.expect(clear);
+        if (const Object* cover = cover_of(features(face), *object)) {
+            player.device().shoot("chef behind " + cover->name);
+            throw std::runtime_error("the chef's face is behind " + cover->name +
+                                     (cover->parent() ? " of " + cover->parent()->name : ""));
+        }
     }
 }
 

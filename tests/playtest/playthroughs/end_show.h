@@ -6,8 +6,9 @@
 // Every part that shows of the object at `path` lies inside the picture. False while there is no such object.
 Condition whole_in_picture(std::string path);
 
-// Once the chef of the end show (at the path `chef`) stands in her place, she stays whole in the picture for `seconds`:
-// long enough for the camera to swing there and back.
+// Once the chef of the end show (at the path `chef`) stands in her place, for `seconds` (long enough for the camera to
+// swing there and back) she stays whole in the picture, nothing drawn in front of her hides her face, and the cheer
+// of the done popup covers no part of her head or hat.
 void watch_the_chef(Player& player, const std::string& chef, double seconds);
 
 // For `seconds`, no part of the object at the path `subject` reaches past the sides or the top of the picture, nor up

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 #include "tests/playtest/playthroughs/walls.h"
@@ -139,6 +140,9 @@ void play_pizza(Player& player, int piece_count) {
     player.wait(5);
     player.look("end show");
     player.expect(!hint_showing());
+    player.wait_until(shown("DonePopup"));
+    // The view sways there and back in 8 s.
+    watch_the_chef(player, "Celebration/Chef", 8);
     for (const char* step :
          {"FlourToBowlE", "WaterToBowlE", "SaltSugarOilIntoBowlE", "BowlToMachineE", "BowlDoughToPizzaPanE",
           "NowSauceMakingE", "SauceVegiDoneNowSaltEtcE", "SauceExtraIngredientsDoneE", "SauceCookedNowBlendInMixerE",
