@@ -57,7 +57,14 @@ std::optional<std::string> stray_part(const HintHand& hand) {
 }  // namespace
 
 void HintsInPicture::check() {
-    for (const HintHand* hand : find_all<HintHand>()) {
+    constexpr int kStepsBetweenSearches = 12;
+    if (--steps_to_search_ <= 0) {
+        const std::vector<HintHand*> found = find_all<HintHand>();
+        hands_.assign(found.begin(), found.end());
+        steps_to_search_ = kStepsBetweenSearches;
+    }
+    for (const Ref<HintHand>& hand : hands_) {
+        if (!hand || !hand->object().is_active()) continue;
         const auto stray = stray_part(*hand);
         if (!stray) continue;
         device_.shoot("hint off the picture");
