@@ -50,11 +50,15 @@ Mat4 Camera::projection_matrix() const {
                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, near_plane, far_plane);
 }
 
-Vec3 Camera::world_to_screen(Vec3 point) const {
-    Vec3 seen = glm::conjugate(object().rotation()) * (point - object().position());
-    Vec2 half = half_extent_at(std::abs(seen.z) < 1e-9f ? 1e-9f : seen.z);
-    return {(Vec2(seen) / half + 1.f) / 2.f * view_size(), seen.z};
-}
+Vec3 Camera::world_to_screen(Vec3 point) const { return ScreenProjection(*this).world_to_screen(point); }
+
+ScreenProjection::ScreenProjection(const Camera& camera)
+    : turn_(glm::conjugate(camera.object().rotation())),
+      eye_(camera.object().position()),
+      view_(camera.view_size()),
+      orthographic_(camera.orthographic),
+      orthographic_size_(camera.orthographic_size),
+      tan_half_view_(std::tan(glm::radians(camera.field_of_view) / 2)) {}
 
 Vec3 Camera::screen_to_world(Vec3 screen_point) const {
     Vec2 across = (Vec2(screen_point) / view_size() * 2.f - 1.f) * half_extent_at(screen_point.z);

@@ -35,6 +35,28 @@ private:
     Vec2 half_extent_at(float distance) const;
 };
 
+// A camera's pose and lens read once, to place many points on the screen in one step; the same as its
+// `world_to_screen` until it moves.
+class ScreenProjection {
+public:
+    explicit ScreenProjection(const Camera& camera);
+    // Inline, for the loops over every point of a mesh.
+    Vec3 world_to_screen(Vec3 point) const {
+        Vec3 seen = turn_ * (point - eye_);
+        float distance = std::abs(seen.z) < 1e-9f ? 1e-9f : seen.z;
+        float height = orthographic_ ? orthographic_size_ : distance * tan_half_view_;
+        Vec2 half{height * view_.x / view_.y, height};
+        return {(Vec2(seen) / half + 1.f) / 2.f * view_, seen.z};
+    }
+
+private:
+    Quat turn_;  // from the world to the camera
+    Vec3 eye_;
+    Vec2 view_;
+    bool orthographic_;
+    float orthographic_size_, tan_half_view_;
+};
+
 // The enabled cameras on active objects, in the order in which they came on.
 const std::vector<Camera*>& live_cameras();
 // The live camera tagged "MainCamera".

@@ -13,42 +13,14 @@ namespace {
 
 constexpr float kEdge = 2;
 
-// Where the main camera shows a point on the screen, as `world_to_screen` has it, with the camera's pose read once for
-// the thousands of points that a step looks at.
-class ScreenPlaces {
-public:
-    ScreenPlaces()
-        : camera_(main_camera()),
-          turn_(glm::conjugate(camera_.object().rotation())),
-          eye_(camera_.object().position()),
-          view_(camera_.view_size()) {
-        const float height =
-            camera_.orthographic ? camera_.orthographic_size : std::tan(glm::radians(camera_.field_of_view) / 2);
-        half_at_one_ = {height * view_.x / view_.y, height};
-    }
-
-    Vec2 operator()(Vec3 point) const {
-        const Vec3 seen = turn_ * (point - eye_);
-        const float depth = std::abs(seen.z) < 1e-9f ? 1e-9f : seen.z;
-        const Vec2 half = camera_.orthographic ? half_at_one_ : half_at_one_ * depth;
-        return (Vec2(seen) / half + 1.f) / 2.f * view_;
-    }
-
-private:
-    const Camera& camera_;
-    Quat turn_;
-    Vec3 eye_;
-    Vec2 view_, half_at_one_;
-};
-
 // Every point of the parts that show, with a pixel or two to spare, and none above `ceiling` or below `floor`.
 bool all_in_picture(const std::vector<MeshRenderer*>& parts, float ceiling, float floor = kEdge) {
-    const ScreenPlaces on_screen;
+    const ScreenProjection on_screen(main_camera());
     return std::ranges::all_of(parts, [&](const MeshRenderer* part) {
         if (!part->is_live()) return true;
         const Mat4 place = part->object().matrix();
         return std::ranges::all_of(part->mesh->vertices, [&](const Vertex& vertex) {
-            const Vec2 seen = on_screen(transform_point(place, vertex.position));
+            const Vec2 seen = on_screen.world_to_screen(transform_point(place, vertex.position));
             return seen.x >= kEdge && seen.x <= screen_size().x - kEdge && seen.y >= floor && seen.y <= ceiling;
         });
     });
@@ -158,11 +130,11 @@ bool under_the_cheer(const MeshRenderer& head, std::vector<Painted>& pictures) {
     const Object* cheer = Target("Cheer").find();
     if (!cheer) return false;
     if (pictures.empty()) add_pictures(*cheer, pictures);
-    const ScreenPlaces on_screen;
+    const ScreenProjection on_screen(main_camera());
     const Mat4 place = head.object().matrix();
     std::vector<Vec2> seen;
     for (const Vertex& vertex : head.mesh->vertices)
-        seen.push_back(screen_to_canvas(on_screen(transform_point(place, vertex.position))));
+        seen.push_back(screen_to_canvas(Vec2(on_screen.world_to_screen(transform_point(place, vertex.position)))));
     return std::ranges::any_of(pictures, [&](const Painted& picture) {
         if (!picture.image->is_live()) return false;
         const Mat4 to_local = glm::inverse(picture.image->object().matrix());
