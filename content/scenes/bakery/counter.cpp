@@ -22,7 +22,6 @@ void dress_stove(Object& counter) {
     m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
     m.stand(utensil_pot(.62), at(2.95, 0, 9.72));
     m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.5, 0, 9.8));
-    m.stand(potted_plant(.55), at(3.75, 0, 9.55));
     m.stand(cup(.26, 0xFF9DBE), at(3.2, 0, 8.85));
     m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
