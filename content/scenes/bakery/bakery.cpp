@@ -16,6 +16,8 @@ constexpr Pose kLensAtCounter{.at = {0, 0.5f, -0.1f}, .angles = {13, 0, 0}};
 
 // Within this of a lean's subject the lens leans in full; twice as far it no longer does.
 constexpr float kLeanReach = .6f;
+// The counter lies beyond this z, and the decorating table before it.
+constexpr float kCounterBeyond = 5;
 
 // Stands between the components' camera and the lens, and moves the lens aside while the camera looks at the counter
 // near the subject of a lean.
@@ -34,11 +36,13 @@ private:
         const Vec3 eye = mover.to_world(lens.local_position());
         const Vec3 ahead = mover.rotation() * lens.local_rotation() * Vec3(0, 0, 1);
         Vec3 offset(0);
-        // From below the counter top, as at the oven, it sees none of the counter.
+        // From below the counter top, as at the oven, it sees none of the counter; nor at the decorating table.
         if (ahead.y < 0 && eye.y > kCounterTop) {
-            const float seen = eye.x + ahead.x * (kCounterTop - eye.y) / ahead.y;
-            for (const Lean& lean : leans)
-                offset += lean.offset * (1 - ramp(kLeanReach, 2 * kLeanReach, std::abs(seen - lean.along_counter)));
+            const Vec3 seen = eye + ahead * ((kCounterTop - eye.y) / ahead.y);
+            for (const Lean& lean : leans) {
+                const float away = std::abs(seen.x - lean.along_counter);
+                if (seen.z > kCounterBeyond) offset += lean.offset * (1 - ramp(kLeanReach, 2 * kLeanReach, away));
+            }
         }
         object().set_local_position(lens.local_rotation() * offset);
     }
