@@ -20,8 +20,8 @@ void dress_stove(Object& counter) {
     m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
     m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
     m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
-    m.stand(utensil_pot(.62), at(2.95, 0, 9.72));
-    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.5, 0, 9.8));
+    m.stand(utensil_pot(.62), at(3.07, 0, 9.72));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.62, 0, 9.8));
     m.stand(cup(.26, 0xFF9DBE), at(3.2, 0, 8.85));
     m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
