@@ -26,8 +26,8 @@ void add_room(const DoughKitchen& kitchen) {
     // On narrower screens the props close in on the stations, to keep whole in the picture; those in front of the
     // mixer would stand in its way there, and are left out.
     constexpr float kWhole = 16.f / 9;
-    dress_station(kitchen, 0, by_screen(4, 3, kWhole), 0);
-    dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 5.2f, kWhole), 2);
+    dress_station(kitchen, 0, by_screen(4, 2.6f, kWhole), 0);
+    dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 4.9f, kWhole), 2);
     dress_station(kitchen, kPanX, by_screen(4.4f, 3.4f, kWhole), 1);
     dress_station(kitchen, kCounterOvenX, by_screen(5, 4.2f, kWhole), 0);
     dress_foreground(kitchen, {-by_screen(2.45f, 1.95f), 0, by_screen(-1.15f, -.35f)},

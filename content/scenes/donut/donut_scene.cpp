@@ -31,9 +31,11 @@ void add_room(const DoughKitchen& kitchen) {
     constexpr float kWhole = 16.f / 9;
     dress_station(kitchen, kMachineX + .9f, 6.4f, 2);
     dress_station(kitchen, kBagX + .6f, by_screen(5, 3.8f, kWhole), 2);
-    dress_station(kitchen, 0, by_screen(4, 3, kWhole), 0);
+    dress_station(kitchen, 0, by_screen(4, 2.6f, kWhole), 0);
     dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 5.2f, kWhole), 1);
-    dress_station(kitchen, kPanX, by_screen(6.2f, 4.4f), 2);
+    // The props to the right of the tray would be cut by the side of the oven's view on all but the widest screens.
+    dress_station(kitchen, kPanX, by_screen(6.2f, 4.4f), 2,
+                  is_as_wide_as(20.f / 9) ? DressedSides::Both : DressedSides::Left);
     dress_station(kitchen, kCounterOvenX, by_screen(5, 4.2f, kWhole), 0);
     dress_foreground(kitchen, {-by_screen(2.35f, 1.9f), 0, by_screen(-1.15f, -.3f)},
                      {by_screen(2.35f, 1.75f), 0, -1.15f}, 0);

@@ -33,8 +33,8 @@ float by_screen(float wide, float narrow, float wide_from) { return glm::mix(wid
 
 bool is_as_wide_as(float wide) { return narrowness(wide) < .01f; }
 
-void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant) {
-    add_model(kitchen.root, "Dressing", {{x, 0, 1.55f}}, station_dressing(clear_width, 1.55f, variant));
+void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant, DressedSides sides) {
+    add_model(kitchen.root, "Dressing", {{x, 0, 1.55f}}, station_dressing(clear_width, 1.55f, variant, sides));
 }
 
 void dress_foreground(const DoughKitchen& kitchen, Vec3 left_place, Vec3 right_place, int variant) {

@@ -4,6 +4,7 @@
 
 #include "content/art/attach.h"
 #include "content/props/drop_zone.h"
+#include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/room.h"
 #include "content/props/staging.h"
 #include "content/props/ui/bars.h"
@@ -38,7 +39,8 @@ float by_screen(float wide, float narrow, float wide_from = 20.f / 9);
 // Whether the screen's width over height is `wide` or more, give or take its rounding to whole pixels.
 bool is_as_wide_as(float wide);
 // Props either side of the station at `x`, behind the lane along which its tools slide.
-void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant);
+void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant,
+                   DressedSides sides = DressedSides::Both);
 // Things lying about in the near corners of the picture, at `left` and `right`.
 void dress_foreground(const DoughKitchen& kitchen, Vec3 left, Vec3 right, int variant);
 
