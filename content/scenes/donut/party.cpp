@@ -46,7 +46,7 @@ void add_table(Object& party) {
     treats.stand(macaron_plate(.62f), at(by_screen(-2.8f, -2.55f), 0, 2.1f));
     treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, 1.7f));
     treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(by_screen(-2.1f, -1.7f), 0, 2.3f).turn(-25));
-    if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(2.9f), at(-4.15f, 0, 2.1f));
+    if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(2.9f), at(-4.15f, 0, 2.45f));
     add_model(party, "Treats", {}, treats);
 }
 
