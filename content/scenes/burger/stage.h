@@ -43,8 +43,8 @@ Stage add_stage(Object& root, const Interface& ui, const StationView& view, cons
 // The same for a scene that is loaded into the level, with a canvas and a fade of its own.
 Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme);
 // Props against the wall, either side of a station.
-void dress_station(const Stage& stage, float x, float clear_width, int variant,
-                   DressedSides sides = DressedSides::Both);
+Object& dress_station(const Stage& stage, float x, float clear_width, int variant,
+                      DressedSides sides = DressedSides::Both);
 
 struct NextPopup {
     Object& object;
