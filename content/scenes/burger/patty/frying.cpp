@@ -118,11 +118,13 @@ void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const S
 }  // namespace
 
 void add_frying(const Stage& stage, Burger_PattyManager& manager) {
+    // The pan's handle fills the stove's right, where props would seem to touch it. The nearer view steps back on
+    // narrower screens, so that the props on the left are whole.
+    const StationView zoomed = kStoveZoomedView;
     manager.fryingCamPos = stage.station(kStoveView);
-    manager.zoomFryingCamPos = stage.station(kStoveZoomedView);
-    // The right-hand props stand farther off than the left, beyond the pans' handles.
-    constexpr float kHandleRoom = .04f;
-    Object& dressing = dress_station(stage, kStovePlace.x + kHandleRoom, .34f + 2 * kHandleRoom, 2);
+    manager.zoomFryingCamPos =
+        stage.station({zoomed.target, zoomed.distance + .08f * narrowness(20.f / 9), zoomed.pitch});
+    Object& dressing = dress_station(stage, kStovePlace.x, .34f, 2, DressedSides::Left);
 
     const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);
     add_grill_station(stage, manager, stove, dressing);
