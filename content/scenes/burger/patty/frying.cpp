@@ -94,9 +94,9 @@ Object& add_steam(const Stage& stage, const Burger_PattyManager& manager) {
 void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const StoveParts& stove, Object& dressing) {
     const float narrow = narrowness(20.f / 9);
     Object& props = dress_station(stage, kStovePlace.x, .56f - .1f * narrow, 2).hide();
-    const StationView whole{kStoveView.target, kStoveView.distance + .1f * narrow, kStoveView.pitch + 2 * narrow};
-    const StationView zoomed{kStoveZoomedView.target, kStoveZoomedView.distance + .18f * narrow,
-                             kStoveZoomedView.pitch};
+    StationView whole = stepped_back(kStoveView, .1f);
+    whole.pitch += 2 * narrow;
+    const StationView zoomed = stepped_back(kStoveZoomedView, .18f);
 
     const GrillParts grill = add_grill(stage.root, {kStovePlace}, kGrillWidth, 0x5FB8F5);
     grill.object.hide();
@@ -120,10 +120,8 @@ void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const S
 void add_frying(const Stage& stage, Burger_PattyManager& manager) {
     // The pan's handle fills the stove's right, where props would seem to touch it. The nearer view steps back on
     // narrower screens, so that the props on the left are whole.
-    const StationView zoomed = kStoveZoomedView;
     manager.fryingCamPos = stage.station(kStoveView);
-    manager.zoomFryingCamPos =
-        stage.station({zoomed.target, zoomed.distance + .08f * narrowness(20.f / 9), zoomed.pitch});
+    manager.zoomFryingCamPos = stage.station(stepped_back(kStoveZoomedView, .08f));
     Object& dressing = dress_station(stage, kStovePlace.x, .34f, 2, DressedSides::Left);
 
     const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);

@@ -58,7 +58,7 @@ Object& add_served(const Stage& stage) {
 
 void add_serving(const Stage& stage, Burger_PattyManager& manager) {
     constexpr Vec3 kOnLeaf = kUp * .011f;
-    manager.finalPattyCamPos = stage.station({kServingPlace + kUp * .035f, .28f, 26});
+    manager.finalPattyCamPos = stage.station(stepped_back({kServingPlace + kUp * .035f, .28f, 26}, .08f));
     add_model(stage.root, "Doily", {kServingPlace}, doily(.125f, 0xFF8FB2));
     dress_station(stage, kServingPlace.x, .24f, 0);
 

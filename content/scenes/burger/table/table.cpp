@@ -30,7 +30,7 @@ void dress_table(const Stage& stage) {
     for (int i = 0; i < 3; ++i) m.add(tomato(.036), at(polar(i * 2.1f, .016, .018) + Vec3(-.2, 0, .15)));
     m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.19, 0, .16));
     m.stand(squeeze_bottle(.1, {"", Emblem::Star, 0xFF9A55}, 0xFFD12E), at(.245, 0, .15));
-    m.stand(utensil_pot(.115, 0x7CD0FF), at(.34, 0, .16));
+    m.stand(utensil_pot(.115, 0x7CD0FF), at(.3, 0, .16));
     m.stand(fruit_bowl(.05), at(.45, 0, .14));
     add_model(stage.root, "Dressing", {on_table(1.09f)}, m);
 }
@@ -71,10 +71,11 @@ void build_burger(Object& root) {
     manager.thisLevelParent = level;
     manager._fade = add_fade(level).object().require<Fade>();
 
-    const Stage stage = add_stage(level, ui, kWideView, kDiner, kTableTop);
+    const StationView wide = stepped_back(kWideView, .05f);
+    const Stage stage = add_stage(level, ui, wide, kDiner, kTableTop);
     manager.cameraGO = stage.camera;
     manager._particleSimulate = stage.stars;
-    manager.camPosInitital = stage.station(kWideView);
+    manager.camPosInitital = stage.station(wide);
     manager.camPosMasking = stage.station(kCloseView);
 
     dress_table(stage);
