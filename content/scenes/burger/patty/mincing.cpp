@@ -109,9 +109,10 @@ Burger_MincerBowl& add_jar(const Stage& stage, Burger_PattyManager& manager, con
     auto& jar = mover.add<Burger_MincerBowl>();
     jar.mincerBowlMincedMeatParent = mover.add_child("MinceHolder", {kUp * .006f});
     jar.bowlMeatParent = add_receiving_bowl(stage, manager);
-    hint_drag(stage.ui.hints, {mover, kUp * .035f}, {manager.mincedBowl, kUp * .05f}).shown_while([&jar] {
-        return jar.canTransfer && !jar.isCollided;
-    });
+    // Like the cap's, it waits for the bowl to come to rest.
+    hint_drag(stage.ui.hints, {mover, kUp * .035f}, {manager.mincedBowl, kUp * .05f})
+        .shown_while(
+            [&jar, &bowl = *manager.mincedBowl] { return jar.canTransfer && !jar.isCollided && !is_tweening(bowl); });
     return jar;
 }
 
