@@ -1,5 +1,6 @@
 #include "content/scenes/burger/stage.h"
 
+#include "content/props/food/eggs.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/ui/bars.h"
 #include "content/props/ui/buttons.h"
@@ -17,6 +18,9 @@
 namespace Burger {
 
 namespace {
+
+// As tall as the tallest of a station's props, and how far before and behind the wall line they stand.
+constexpr float kPropHeight = .12f, kPropDepth = .3f * kPropHeight;
 
 Object& add_camera(Object& root, const StationView& view) {
     Object& object = root.add_child("Camera", view.pose());
@@ -70,8 +74,22 @@ StationView stepped_back(StationView view, float extra) {
 
 Object& dress_station(const Stage& stage, float x, float clear_width, int variant, DressedSides sides) {
     return add_model(stage.root, "Dressing", {on_counter(x, 1.125f)},
-                     station_dressing(clear_width, .12f, variant, sides));
+                     station_dressing(clear_width, kPropHeight, variant, sides));
 }
+
+void dress_by_hand(const Stage& stage, float x, const std::vector<WallProp>& props) {
+    if (props.empty()) return;
+    Model m;
+    for (const WallProp& prop : props)
+        m.stand(prop.model, at(prop.along, 0, prop.is_tall ? kPropDepth : -kPropDepth).turn(prop.along < 0 ? -14 : 14));
+    add_model(stage.root, "Dressing", {on_counter(x, 1.125f)}, m);
+}
+
+Model wall_plant() { return potted_plant(kPropHeight); }
+Model wall_utensil_pot() { return utensil_pot(kPropHeight); }
+Model wall_cookie_jar() { return jar(.75f * kPropHeight, JarFilling::Cookies, 0x5BC0F8); }
+Model wall_fruit_bowl() { return fruit_bowl(.34f * kPropHeight); }
+Model wall_butter_dish() { return butter_dish(.75f * kPropHeight); }
 
 NextPopup add_next_popup(const Stage& stage, std::string cheer) {
     const DonePopup popup = add_done_popup(stage.ui.canvas, {.cheer = std::move(cheer)});

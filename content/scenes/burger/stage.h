@@ -50,6 +50,22 @@ StationView stepped_back(StationView view, float extra);
 Object& dress_station(const Stage& stage, float x, float clear_width, int variant,
                       DressedSides sides = DressedSides::Both);
 
+// Props placed one by one against the wall, for a station whose neighbours or views leave no room for the usual
+// pair either side: each stands `along` from x, tall ones nearer the wall than low ones, turned to the middle.
+struct WallProp {
+    Model model;
+    float along;
+    bool is_tall;
+};
+void dress_by_hand(const Stage& stage, float x, const std::vector<WallProp>& props);
+
+// The props of the usual dressing, at the size that a station's props have.
+Model wall_plant();
+Model wall_utensil_pot();
+Model wall_cookie_jar();
+Model wall_fruit_bowl();
+Model wall_butter_dish();
+
 struct NextPopup {
     Object& object;
     Button& next;

@@ -13,28 +13,39 @@ namespace {
 
 // Pixels of the canvas that a prop may reach past a side unnoticed.
 constexpr float kSlack = 4;
-// Below this height lie the soft shadows on the counter, which may reach past a side too.
-constexpr float kShadowHeight = .03f;
+// Below this share of its model's height over its object's origin lie the soft shadows on the counter, which may
+// reach past a side too. A share, since the burger's kitchen is a tenth the size of the donut's.
+constexpr float kShadowShare = .02f;
+
+// The height of the model's highest point above its object's origin, over all its parts.
+float height_of(const Object& model) {
+    float tallest = 0;
+    for (const auto& component : model.components()) {
+        if (const auto* part = dynamic_cast<const MeshRenderer*>(component.get())) {
+            for (const Vertex& vertex : part->mesh->vertices) tallest = std::max(tallest, vertex.position.y);
+        }
+    }
+    return tallest;
+}
 
 // Whether a triangle of the part reaches across the left or the right side of the picture.
 bool cut_by_a_side(const MeshRenderer& part, const ScreenProjection& on_screen) {
     const Mat4 place = part.object().matrix();
     const std::vector<Vertex>& vertices = part.mesh->vertices;
     const std::vector<std::uint32_t>& indices = part.mesh->indices;
-    const float width = screen_size().x;
+    const float width = screen_size().x, shadows = kShadowShare * height_of(part.object());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        float low = width, high = 0, top = 0;
+        float low = width, high = 0, top = -1e9f;
         bool in_front = true;
         for (size_t corner = i; corner < i + 3; corner++) {
             const Vec3 point = transform_point(place, vertices[indices[corner]].position);
             const Vec3 seen = on_screen.world_to_screen(point);
-            top = std::max(top, point.y);
+            top = std::max(top, vertices[indices[corner]].position.y);
             in_front = in_front && seen.z > 0;
             low = std::min(low, seen.x);
             high = std::max(high, seen.x);
         }
-        if (in_front && top > kShadowHeight &&
-            ((low < -kSlack && high > 0) || (low < width && high > width + kSlack))) {
+        if (in_front && top > shadows && ((low < -kSlack && high > 0) || (low < width && high > width + kSlack))) {
             return true;
         }
     }

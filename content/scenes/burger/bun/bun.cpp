@@ -6,11 +6,43 @@
 #include "content/scenes/burger/burger_scenes.h"
 #include "engine/ui/button.h"
 
+namespace Burger {
+
+namespace {
+
+// Right of where the things to pour wait stand a utensil pot or a low fruit bowl, so that each of those things is seen
+// apart from them, and either wholly in or wholly out of the oven's view beyond; the tall pot only where the trays'
+// views keep it whole. On the widest screens the plant and the butter move left, where the mixer's view shows them
+// whole; on a 4:3 screen the butter would be cut at the edge of the trays' views, and is left out.
+void dress_mixing_place(const Stage& stage) {
+    constexpr float kMiddle = 1.1f;
+    const float narrow = narrowness(20.f / 9);
+    const bool widest = narrow < .25f;
+    const float left = widest ? -.09f : 0;
+    std::vector<WallProp> props{{wall_plant(), .893f + left - kMiddle, true}};
+    if (narrow < .85f) props.push_back({wall_butter_dish(), .839f + left - kMiddle, false});
+    if (widest) {
+        props.push_back({wall_utensil_pot(), 1.4f - kMiddle, true});
+        props.push_back({wall_fruit_bowl(), 1.455f - kMiddle, false});
+    } else if (narrow < .6f) {
+        props.push_back({wall_fruit_bowl(), 1.375f - kMiddle, false});
+    } else if (narrow > .85f) {
+        props.push_back({wall_fruit_bowl().scale(.85f), 1.35f - kMiddle, false});
+    } else {
+        props.push_back({wall_utensil_pot(), 1.4f - kMiddle, true});
+    }
+    dress_by_hand(stage, kMiddle, props);
+}
+
+}  // namespace
+
+}  // namespace Burger
+
 void build_bun_making(Object& root) {
     using namespace Burger;
     const StationView mixing = stepped_back({on_counter(1.1f) + kUp * .068f, .315f, 26}, .06f);
     const Stage stage = add_sub_stage(root, mixing, kSkyKitchen);
-    dress_station(stage, 1.1f, .33f, 0);
+    dress_mixing_place(stage);
     add_model(root, "Mat", {on_counter(1.09f, .965f) - kUp * kMatThickness}, place_mat({.54f, .23f}, 0x7FDDD0));
 
     auto& manager = root.add_child("BunMakingManager").add<BunMakingManager>();

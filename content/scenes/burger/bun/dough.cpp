@@ -18,7 +18,8 @@ constexpr float kMixerHeight = .205f;
 constexpr Vec3 kMixerPlace = on_counter(.353f, 1.07f);
 // Brings the machine's fixed bowl places to where the mixer stands.
 constexpr Vec3 kBowlFrame = (kMixerPlace - Burger_BlenderMachine::kBowlIn) * Vec3(1, 0, 1);
-constexpr Vec3 kRisingPlace = on_counter(-.4f, 1.02f);
+// Far enough left of the mixer that its view on the widest screens leaves out the props here.
+constexpr Vec3 kRisingPlace = on_counter(-.52f, 1.02f);
 constexpr Vec3 kUnrisen{14.6f, 12.5f, 14.6f};
 constexpr float kMixingTime = 4.8f;
 

@@ -1,4 +1,5 @@
 #include "content/props/kitchen/oven.h"
+#include "content/props/kitchen/vessels.h"
 
 #include "content/scenes/burger/bun/bun.h"
 #include "content/sound/effects.h"
@@ -34,7 +35,12 @@ Burger_BakingPan& add_baking_pan(const Stage& stage, Object& tray, Burger_OvenDo
 
 void add_oven_station(const Stage& stage, BunMakingManager& manager) {
     manager.camOvenBake = stage.station({kOvenPlace + Vec3(0, .11f, -.13f), .39f, 17});
-    dress_station(stage, kOvenPlace.x, .34f, 3);
+    // On the widest screens the views of the tray would cut the props on the left, so only those on the right stand.
+    if (narrowness(20.f / 9) < .25f) {
+        dress_by_hand(stage, kOvenPlace.x, {{wall_cookie_jar(), .212f, true}, {cup(.0432f, 0xFF9DB5), .266f, false}});
+    } else {
+        dress_station(stage, kOvenPlace.x, .34f, 3);
+    }
     const OvenParts oven = add_oven(stage.root, {kOvenPlace}, kOven);
     oven.lamp.intensity = 2.5f;
     oven.lamp.disable();

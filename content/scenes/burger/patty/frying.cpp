@@ -93,7 +93,9 @@ Object& add_steam(const Stage& stage, const Burger_PattyManager& manager) {
 // well beyond, and on narrower screens the views step back to keep them whole.
 void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const StoveParts& stove, Object& dressing) {
     const float narrow = narrowness(20.f / 9);
-    Object& props = dress_station(stage, kStovePlace.x, .56f - .1f * narrow, 2).hide();
+    // The props on the right would be cut at the edge of the steak's view on the widest screens.
+    const DressedSides sides = narrow < .25f ? DressedSides::Left : DressedSides::Both;
+    Object& props = dress_station(stage, kStovePlace.x, .56f - .1f * narrow, 2, sides).hide();
     StationView whole = stepped_back(kStoveView, .1f);
     whole.pitch += 2 * narrow;
     const StationView zoomed = stepped_back(kStoveZoomedView, .18f);
@@ -122,7 +124,7 @@ void add_frying(const Stage& stage, Burger_PattyManager& manager) {
     // narrower screens, so that the props on the left are whole.
     manager.fryingCamPos = stage.station(kStoveView);
     manager.zoomFryingCamPos = stage.station(stepped_back(kStoveZoomedView, .08f));
-    Object& dressing = dress_station(stage, kStovePlace.x, .34f, 2, DressedSides::Left);
+    Object& dressing = dress_station(stage, kStovePlace.x, .28f, 2, DressedSides::Left);
 
     const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);
     add_grill_station(stage, manager, stove, dressing);

@@ -3,6 +3,7 @@
 #include "content/props/browning.h"
 #include "content/props/food/vegetables.h"
 #include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/packets.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/scenes/burger/burger_scenes.h"
 #include "content/sound/effects.h"
@@ -13,7 +14,8 @@ namespace Burger {
 namespace {
 
 constexpr StationView kChoosingView{on_counter(1.07f) + kUp * .05f, .39f, 26};
-constexpr Vec3 kServingPlace = on_counter(-.4f, 1);
+// Far enough left of the stove that neither its views nor the serving one show a prop of the other's.
+constexpr Vec3 kServingPlace = on_counter(-.6f, 1);
 
 void add_choices(const Stage& stage, Burger_PattyManager& manager) {
     struct Choice {
@@ -77,9 +79,20 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
 void build_patty_making(Object& root) {
     using namespace Burger;
     const Stage stage = add_sub_stage(root, kChoosingView, kMintKitchen);
-    // The right-hand props stand well beyond the handle of the pan that the mince balls and the steak go into.
-    constexpr float kHandleRoom = .15f;
-    dress_station(stage, 1.06f + kHandleRoom / 2, .44f + kHandleRoom, 1);
+    // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
+    // leave it out. On a 4:3 screen and the widest, where no place is whole in every view or out of it, it is left out;
+    // on the widest the carton and the honey stand beyond the handle of the pan that the mince balls and the steak go
+    // into, where only those screens show them whole.
+    constexpr float kMiddle = 1.135f;
+    const float narrow = narrowness(20.f / 9);
+    std::vector<WallProp> props;
+    if (narrow < .25f) {
+        props.push_back({carton(.1f), 1.53f - kMiddle, true});
+        props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.48f - kMiddle, false});
+    } else if (narrow < .85f) {
+        props.push_back({cup(.0432f, 0xFF9DB5), .82f - kMiddle, false});
+    }
+    dress_by_hand(stage, kMiddle, props);
     add_model(root, "Mat", {on_counter(1.05f, .96f) - kUp * kMatThickness}, place_mat({.58f, .23f}, 0xFF8FB2));
 
     auto& manager = root.add_child("PattyManager").add<Burger_PattyManager>();
