@@ -30,7 +30,7 @@ Model tomato_bowl(float radius) {
 void dress_counter(Object& stage, Tint mat) {
     Model board, stove, fryer;
     board.stand(potted_plant(.55), at(-1.5, 0, .8)).stand(tomato_bowl(.23), at(-1.85, 0, .25));
-    board.stand(utensil_pot(.58), at(1.55, 0, .82)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.05, 0, .75));
+    board.stand(utensil_pot(.58), at(1.38, 0, .85)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.1, 0, .75));
     add_model(stage, "BoardDressing", {kBoardPlace}, board);
 
     // The pan's handle reaches back to the left, over nothing taller than the tomatoes. Nothing stands right behind
