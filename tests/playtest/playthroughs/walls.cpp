@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kStepsBetweenLooks = 12;
+
 // How near the eye comes to anything of the object's or its children's that is drawn, and to what.
 struct Nearest {
     float gap = std::numeric_limits<float>::max();
@@ -40,10 +42,14 @@ void measure(Object& object, Vec3 eye, Nearest& nearest) {
 struct ButtonFace {
     const Image& image;
     const Pixels& pixels;
+    ScreenRect bounds;
     Mat4 to_local;  // from the canvas to the image's own place
 };
 
 bool covers(const ButtonFace& face, Vec2 screen_point) {
+    if (glm::any(glm::lessThan(screen_point, face.bounds.min)) ||
+        glm::any(glm::greaterThan(screen_point, face.bounds.max)))
+        return false;
     const Vec2 uv =
         Vec2(transform_point(face.to_local, Vec3(screen_to_canvas(screen_point), 0))) / face.image.size + .5f;
     if (!(uv.x >= 0 && uv.x < 1 && uv.y >= 0 && uv.y < 1)) return false;
@@ -106,15 +112,18 @@ void ClearOfShow::check() {
 }
 
 void ClearOfShow::check_in_view() {
-    // The pause popup's buttons may cover anything while the game stands still.
-    if (centrepiece_.empty() || is_tweening(main_camera().object()) || Target("PausePopup").find()) return;
+    // Ten times a second is enough to see it. The pause popup's buttons may cover anything while the game stands still.
+    if (centrepiece_.empty() || ++steps_ % kStepsBetweenLooks != 0 || is_tweening(main_camera().object()) ||
+        Target("PausePopup").find())
+        return;
     std::vector<ButtonFace> buttons;
     for (const Button* button : find_all<Button>()) {
         const Image* image = button->object().get<Image>();
-        if (!button->is_live() || !image || !image->sprite) continue;
+        const auto bounds = widget_screen_rect(button->object());
+        if (!button->is_live() || !image || !image->sprite || !bounds) continue;
         auto painted = pictures_.find(image->sprite.get());
         if (painted == pictures_.end()) painted = pictures_.emplace(image->sprite.get(), image->sprite->pixels()).first;
-        buttons.push_back({*image, painted->second, glm::inverse(image->object().matrix())});
+        buttons.push_back({*image, painted->second, *bounds, glm::inverse(image->object().matrix())});
     }
     const ScreenProjection on_screen(main_camera());
     for (const std::string& path : centrepiece_) {

@@ -39,5 +39,6 @@ private:
     std::string show_;
     std::vector<std::string> centrepiece_;
     std::map<const Texture*, Pixels> pictures_;  // of the buttons, painted once
+    int steps_ = 0;
     StepCheck watch_{device_, [this] { check(); }};
 };
