@@ -1,10 +1,12 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 #include "tests/playtest/playthroughs/walls.h"
+#include "tests/playtest/step_check.h"
 
 namespace {
 
@@ -104,7 +106,23 @@ void top(Player& player, int piece_count) {
     player.tap("ToppingDone", gone("ToppingDone"));
 }
 
+// Wherever the pan is down at the height of the oven's rack and over its way, the rack holds it: the pan slides in and
+// out along it, and is lifted off only once it is past the rack's side.
+const Condition pan_on_the_rack{"the pan on the rack", [] {
+                                    Object* rack = Target("OvenRack").find();
+                                    const Object* pan = Target("PizzaPan/Pan").find();
+                                    if (!rack || !pan) return true;
+                                    const Bounds holds = rack->require<MeshRenderer>().world_bounds();
+                                    const Vec3 at = pan->position();
+                                    if (at.x < holds.min.x || at.x > holds.max.x || at.y > holds.max.y) return true;
+                                    return at.z > holds.min.z && at.z < holds.max.z && at.y > holds.min.y;
+                                }};
+
 void bake(Player& player) {
+    const StepCheck on_the_rack(player.device(), [&player] {
+        if (!pan_on_the_rack.holds()) player.device().shoot("pan off the rack");
+        player.expect(pan_on_the_rack);
+    });
     const int swings = player.device().times_traced("sound", "oven-door");
     const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
     player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
