@@ -23,12 +23,16 @@ void add_room(const DoughKitchen& kitchen) {
     room.shelves = {3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
     room.theme = kBreadKitchen;
     add_kitchen_room(kitchen.root, room);
-    dress_station(kitchen, 0, 4, 0);
-    dress_station(kitchen, kMixerX - .6f, 6.4f, 2);
-    dress_station(kitchen, kPanX, 4.4f, 1);
-    dress_station(kitchen, kCounterOvenX, 5, 0);
-    dress_foreground(kitchen, {0, 0, -1.15f}, 2.45f, 1);
-    dress_foreground(kitchen, {kMixerX - .5f, 0, -.85f}, 3.8f, 0);
+    // On narrower screens the props close in on the stations, to keep whole in the picture; those in front of the
+    // mixer would stand in its way there, and are left out.
+    constexpr float kWhole = 16.f / 9;
+    dress_station(kitchen, 0, by_screen(4, 2.6f, kWhole), 0);
+    dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 4.9f, kWhole), 2);
+    dress_station(kitchen, kPanX, by_screen(4.4f, 3.4f, kWhole), 1);
+    dress_station(kitchen, kCounterOvenX, by_screen(5, 4.2f, kWhole), 0);
+    dress_foreground(kitchen, {-by_screen(2.45f, 1.95f), 0, by_screen(-1.15f, -.35f)},
+                     {by_screen(2.45f, 1.65f), 0, -1.15f}, 1);
+    if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMixerX - 4.3f, 0, -.85f}, {kMixerX + 3.3f, 0, -.85f}, 0);
     add_model(kitchen.root, "Doily", {}, doily(1.5f, 0xFF8F85));
     add_model(kitchen.root, "Mat", {kRight * kPanX}, place_mat({3.8f, 2.5f}, 0xFA5550));
 }

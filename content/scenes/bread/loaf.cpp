@@ -22,11 +22,18 @@ constexpr Vec3 kUnbaked{.92f, .6f, .9f}, kBaked{1, 1.02f, 1};
 constexpr float kBakingSeconds = 6;
 constexpr float kServedStepBack = .25f;
 
+// The can stands on the counter behind the pan, its nozzle to the pan, and tips forward on its front edge to spray; far
+// enough back that it does not reach the pan's rim as it tips.
 void add_greasing(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
+    constexpr float kSpotHeight = kPan.y * .26f;
     std::vector<Vec3> spots;
     for (float z : {.36f, -.2f})
-        for (float x : {-.8f, 0.f, .8f}) spots.push_back({x, kPan.y * .26f, z});
-    Bread_OilSpray& spray = add_oil_spray(kitchen, manager.loafPan, spots, .36f);
+        for (float x : {-.8f, 0.f, .8f}) spots.push_back({x, kSpotHeight, z});
+    const SprayStance behind{.from_spot = {0, -kSpotHeight, 1.7f},
+                             .tilt = {-20, 0, 0},
+                             .pivot = {0, -kSprayCanHeight / 2, -kSprayCanRadius},
+                             .turn = -50};
+    Bread_OilSpray& spray = add_oil_spray(kitchen, manager.loafPan, spots, .36f, behind);
     spray.methodGO = manager.object();
     spray.methodToCall = "OilSprayedE";
     manager.oilSpray = spray.object();

@@ -8,7 +8,6 @@
 #include "content/scenes/donut/piping.h"
 #include "content/scenes/donut/stations.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/blob_shadow.h"
 #include "engine/render/particle_system.h"
 #include "games/donut_bread/pouring_bowls.h"
 
@@ -30,6 +29,8 @@ Model open_bag() {
     m.add(lathe({{kRimRadius - .03f, kRim}, {.5, 1.18}, {.2, .6}, {0, .5}}, 28, 0), kPipingBagColor.paler(.75));
     m.add(lathe({{0, .06}, {.05, .06}, {.13, .34}}, 24, 0, fluted(8, .09)), glossy(kSteel));
     m.add(ring(kRimRadius, .055, 28), at(0, kRim, 0), glossy(0xFF6FA0));
+    // The top's hinge.
+    m.add(tube({{-kRimRadius - .03f, kRim, -.13f}, {-kRimRadius - .03f, kRim, .13f}}, .065f), glossy(0xFF6FA0));
     m.add(machine_face(.5f, .55f), at(0, 1.17, -.55).pitch(-24));
     const Finish wire = glossy(0x5FD3C0);
     m.add(ring(.4, .05), at(0, .8, 0), wire);
@@ -48,16 +49,13 @@ Model bag_top() {
     return m;
 }
 
-// The top flips over to the left, about a hinge halfway between its two places, and rests upside down on the counter
+// The top is hinged to the left of the rim. It flips over to the left about the hinge, and hangs there upside down
 // beside the stand until the bag is closed.
 Object& add_top(Object& bag_object, Bread_Pastry_Empty& bag) {
-    constexpr Vec3 kClosed{0, kRim, 0}, kOpen{-1.48f, kTopHeight, 0};
-    constexpr Vec3 kHinge = (kClosed + kOpen) / 2.f;
+    constexpr Vec3 kClosed{0, kRim, 0}, kHinge{-kRimRadius, kRim, 0};
     bag.rotateToOpen = {0, 0, 180};
     Object& top = bag_object.add_child("Top", {kHinge});
-    auto& shadow = add_model(top, "Model", {kClosed - kHinge}, bag_top()).add<BlobShadow>(.5f);
-    shadow.foot = kUp * kTopHeight;
-    shadow.ground = 0;
+    add_model(top, "Model", {kClosed - kHinge}, bag_top());
     return top;
 }
 

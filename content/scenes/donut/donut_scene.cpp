@@ -26,15 +26,22 @@ void add_room(const DoughKitchen& kitchen) {
     room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f, kBagX + 3.6f, 3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
     room.theme = kThemes.at(chosen_path());
     add_kitchen_room(kitchen.root, room);
+    // On narrower screens the props close in on the stations, to keep whole in the picture; those in front of the
+    // mixer would stand in its way there, and are left out.
+    constexpr float kWhole = 16.f / 9;
     dress_station(kitchen, kMachineX + .9f, 6.4f, 2);
-    dress_station(kitchen, kBagX + .6f, 5, 2);
-    dress_station(kitchen, 0, 4, 0);
-    dress_station(kitchen, kMixerX - .6f, 6.4f, 1);
-    dress_station(kitchen, kPanX, 6.2f, 2);
-    dress_station(kitchen, kCounterOvenX, 5, 0);
-    dress_foreground(kitchen, {0, 0, -1.15f}, 2.35f, 0);
-    dress_foreground(kitchen, {kMixerX - .5f, 0, -.85f}, 3.8f, 1);
-    dress_foreground(kitchen, {kBagX + .5f, 0, -1.15f}, 3.2f, 1);
+    dress_station(kitchen, kBagX + .6f, by_screen(5, 3.8f, kWhole), 2);
+    dress_station(kitchen, 0, by_screen(4, 2.6f, kWhole), 0);
+    dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 5.2f, kWhole), 1);
+    // The props to the right of the tray would be cut by the side of the oven's view on all but the widest screens.
+    dress_station(kitchen, kPanX, by_screen(6.2f, 4.4f), 2,
+                  is_as_wide_as(20.f / 9) ? DressedSides::Both : DressedSides::Left);
+    dress_station(kitchen, kCounterOvenX, by_screen(5, 4.2f, kWhole), 0);
+    dress_foreground(kitchen, {-by_screen(2.35f, 1.9f), 0, by_screen(-1.15f, -.3f)},
+                     {by_screen(2.35f, 1.75f), 0, -1.15f}, 0);
+    if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMixerX - 4.3f, 0, -.85f}, {kMixerX + 3.3f, 0, -.85f}, 1);
+    dress_foreground(kitchen, {kBagX + .5f - by_screen(3.2f, 2.1f), 0, by_screen(-1.15f, -.6f)},
+                     {kBagX + .5f + by_screen(3.2f, 1.9f), 0, -1.15f}, 1);
     add_model(kitchen.root, "Mat", {{kPanX, 0, -.3f}}, place_mat({6.8f, 3.3f}, 0xFF8FB2));
     add_model(kitchen.root, "Mat", {{kMachineX + 1.3f, 0, -.4f}}, place_mat({7, 3.6f}, 0xFFC94D));
     add_model(kitchen.root, "Mat", {{kFryerX - 1.5f, 0, -.3f}}, place_mat({7.8f, 3.3f}, 0xFF8FB2));

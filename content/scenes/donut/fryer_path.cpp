@@ -3,7 +3,6 @@
 #include "content/props/kitchen/cookware.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/fryer.h"
-#include "content/props/kitchen/packets.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/scenes/donut/piping.h"
 #include "content/scenes/donut/stations.h"
@@ -164,14 +163,15 @@ Donut_Fryer& add_basket(const DoughKitchen& kitchen, const FryerParts& fryer) {
 }
 
 // The handles of the spoon, on the left, and of the basket, on the right, cross the picture at about the height of the
-// back of the counter, so only low things stand below them there; the milk stands beyond the basket's handle, where
-// only the widest screens see it.
+// back of the counter, so only low things stand below them there, and nothing beyond the basket's handle, where a side
+// of the picture would cut it. On a narrower screen the fruit bowl closes in, and the cup, which would be cut by
+// the edge of one view or the other, is left out.
 void dress_fryer(const DoughKitchen& kitchen) {
+    constexpr float kWhole = 16.f / 9;
     Model m;
-    m.stand(cup(.56f, 0xFF9DB5), at(kFryerX - 6, 0, 1.1f).turn(-14));
-    m.stand(fruit_bowl(.5f), at(kFryerX - 5.2f, 0, 1.6f));
+    if (is_as_wide_as(kWhole)) m.stand(cup(.56f, 0xFF9DB5), at(kFryerX - 6, 0, 1.1f).turn(-14));
+    m.stand(fruit_bowl(.5f), at(kFryerX - by_screen(5.2f, 4.5f, kWhole), 0, 1.6f));
     m.stand(jar(.78f, JarFilling::Honey, 0xA27BF5), at(kFryerX + 3, 0, .3f).turn(14));
-    m.stand(carton(1.32f), at(kFryerX + 6.2f, 0, 2).turn(14));
     add_model(kitchen.root, "Dressing", {}, m);
 }
 

@@ -150,7 +150,9 @@ void add_serving(const DoughKitchen& kitchen, Manager& manager, Object& rings, c
 }  // namespace
 
 void add_oven_path(const DoughKitchen& kitchen, Manager& manager) {
-    manager.oilSprayPos = add_station(kitchen, "AtTray", {{kPanX + .1f, .6f, 0}, 4.4f, 38});
+    // A narrower screen steps back, to keep the props either side of the tray whole.
+    manager.oilSprayPos =
+        add_station(kitchen, "AtTray", {{kPanX + .1f, .6f, 0}, 4.4f + 1.3f * narrowness(20.f / 9), 38});
     // The tray waits to the left of the oven, so the view leans that way, and on a narrower screen steps back as well
     // to keep the tray whole.
     const float narrow = narrowness(20.f / 9);

@@ -40,24 +40,24 @@ void add_table(Object& party) {
     add_model(party, "Room", {}, room);
     add_model(party, "Table", {{0, kFloor, kTableBack - 4}}, checked_table({19, -kFloor, 8}, .42f));
 
+    // On a narrower screen the treats close in on the plate, to keep whole in the picture; the balloons would be cut
+    // there by one view or another, and are left out.
     Model treats;
-    treats.stand(macaron_plate(.62f), at(-3.1f, 0, 2.1f));
-    treats.stand(sprinkle_bowl(.48f), at(4.9f, 0, 1.7f));
-    treats.add(balloon_bunch(2.9f), at(-4.7f, 0, 2.1f));
-    treats.stand(gift(.85f, 0xFFD957, 0x5FC6FA), at(-6.1f, 0, 1.9f).turn(-20));
-    treats.stand(gift(.8f, 0xFF9DBE, 0xFFF3A8), at(6.5f, 0, 2.1f).turn(25));
-    treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(-2.1f, 0, 2.3f).turn(-25));
+    treats.stand(macaron_plate(.62f), at(by_screen(-2.8f, -2.55f), 0, 2.1f));
+    treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, 1.7f));
+    treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(by_screen(-2.1f, -1.7f), 0, 2.3f).turn(-25));
+    if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(2.9f), at(-4.15f, 0, 2.45f));
     add_model(party, "Treats", {}, treats);
 }
 
 // They stand beside the plate while the donuts are decorated, and make way for the box. On a narrower screen the bowls
-// stand nearer the plate, to keep whole in the picture.
+// and the berries stand nearer the plate, to keep whole in the picture.
 void add_decorating_treats(Object& party, Manager& manager) {
-    const float bowls = 2.75f - .45f * narrowness(16.f / 10);
+    const float bowls = 2.75f - .45f * narrowness(16.f / 10), berries = 2.2f - .35f * narrowness(16.f / 10);
     for (float side : {-1.f, 1.f}) {
         Model m;
         m.stand(side < 0 ? fruit_bowl(.62f) : sprinkle_bowl(.58f, 0x7FDDD0), at(side * bowls, 0, .55f));
-        for (int i = 0; i < 3; i++) m.stand(blueberry(.2f), at(side * (2.2f + i * .24f), 0, -.55f - i % 2 * .25f));
+        for (int i = 0; i < 3; i++) m.stand(blueberry(.2f), at(side * (berries + i * .24f), 0, -.55f - i % 2 * .25f));
         Object& treats = add_model(party, "Treats", {}, m);
         when(
             treats, [&manager] { return is_tweening(manager.sideBarbox); },

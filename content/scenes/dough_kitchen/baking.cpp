@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr float kCanHeight = 1.25f;
-constexpr Vec3 kCanFromSpot{.95f, 1, 0};  // of its middle
-constexpr Vec3 kSprayTilt{0, 0, 50};
 constexpr Tint kOil = 0xFFD84A;
 
 }  // namespace
@@ -36,14 +33,16 @@ void route_tray_tool(const DoughKitchen& kitchen, TrayTool& tool, const std::vec
 }
 
 Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const std::vector<Vec3>& spots,
-                              float sheen_radius) {
+                              float sheen_radius, const SprayStance& stance) {
     Object& object = kitchen.root.add_child("OilSpray");
-    add_model(object, "Model", {kUp * -kCanHeight / 2.f}, spray_can(kCanHeight, {"Oil", Emblem::Drop, 0xFFB020}));
+    const Vec3 middle = -stance.pivot, turn{0, stance.turn, 0};
+    add_model(object, "Model", {middle - kUp * kSprayCanHeight / 2.f, turn},
+              spray_can(kSprayCanHeight, {"Oil", Emblem::Drop, 0xFFB020}));
     auto& spray = object.add<Bread_OilSpray>();
-    spray.boxCollider = object.add<BoxCollider>(Vec3(.95f, kCanHeight + .1f, .7f));
-    spray.rotateValue = kSprayTilt;
-    const Vec3 nozzle = Vec3(-.11f, .44f, 0) * kCanHeight;
-    const Vec3 to_spot = glm::conjugate(from_euler(kSprayTilt)) * -kCanFromSpot - nozzle;
+    spray.boxCollider = object.add<BoxCollider>(Vec3(.95f, kSprayCanHeight + .1f, .7f), middle);
+    spray.rotateValue = stance.tilt;
+    const Vec3 nozzle = middle + from_euler(turn) * Vec3(-.11f, .44f, 0) * kSprayCanHeight;
+    const Vec3 to_spot = glm::conjugate(from_euler(stance.tilt)) * -stance.from_spot - nozzle;
     spray.particle =
         add_particles(object, nozzle, spray_mist(glm::length(to_spot), glm::normalize(to_spot))).object().hide();
     spray.soundOnMethod = "PlaySpraySound";
@@ -56,12 +55,12 @@ Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const st
     film.material.color.a = .5f;
     const SharedModel sheen = Model(lathe({{sheen_radius, 0}, {sheen_radius * .9f, .015f}, {0, .02f}}, 20, 0), film);
     for (Vec3 spot : spots) {
-        places.push_back(kRight * kPanX + spot + kCanFromSpot);
+        places.push_back(kRight * kPanX + spot + stance.from_spot);
         sheens.push_back(add_model(pan, "Sheen", {.at = spot + kUp * .01f, .scale = Vec3(0)}, sheen));
     }
     when_shown(spray.particle,
                [&spray, sheens] { resize(sheens.at(spray.totalCount - 1), Vec3(1), .8f, Ease::OutSine, .2f); });
-    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, 0}, Vec3(0));
+    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, 0}, middle);
     return spray;
 }
 

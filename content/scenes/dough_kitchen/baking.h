@@ -14,9 +14,19 @@ inline constexpr StationView kOvenView{{kCounterOvenX, 1.15f, -.7f}, 6.2f, 24};
 // Its door is "OvenDoor" and its switch "OvenSwitch". The lamp glows and the fan turns while `is_on` holds.
 OvenParts add_counter_oven(const DoughKitchen& kitchen, Tint color, std::function<bool()> is_on);
 
+inline constexpr float kSprayCanHeight = 1.25f, kSprayCanRadius = .25f;
+// Where the spray can waits over each spot, and how it sprays. It tips by `tilt` about `pivot` (from its middle, turned
+// by `turn` about the vertical), which stands at `from_spot` from the spot that it greases.
+struct SprayStance {
+    Vec3 from_spot{.95f, 1, 0};
+    Vec3 tilt{0, 0, 50};
+    Vec3 pivot{0};
+    float turn = 0;
+};
+
 // Greases six `spots`, which are in the space of `pan` as it stands at kPanX, and leaves a sheen on each.
 Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const std::vector<Vec3>& spots,
-                              float sheen_radius);
+                              float sheen_radius, const SprayStance& stance = {});
 
 // Sends the tool to each of these local places in turn, from `away` and back there, with a hint at `grip`.
 void route_tray_tool(const DoughKitchen& kitchen, TrayTool& tool, const std::vector<Vec3>& places, Vec3 away,

@@ -29,22 +29,28 @@ Object& add_station(const DoughKitchen& kitchen, std::string name, const Station
     return kitchen.rig.add_child(std::move(name), view.pose());
 }
 
-void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant) {
-    add_model(kitchen.root, "Dressing", {{x, 0, 1.55f}}, station_dressing(clear_width, 1.55f, variant));
+float by_screen(float wide, float narrow, float wide_from) { return glm::mix(wide, narrow, narrowness(wide_from)); }
+
+bool is_as_wide_as(float wide) { return narrowness(wide) < .01f; }
+
+void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant, DressedSides sides) {
+    add_model(kitchen.root, "Dressing", {{x, 0, 1.55f}}, station_dressing(clear_width, 1.55f, variant, sides));
 }
 
-void dress_foreground(const DoughKitchen& kitchen, Vec3 middle, float reach, int variant) {
-    const Place left = at(-reach, 0, 0), right = at(reach, 0, 0);
+void dress_foreground(const DoughKitchen& kitchen, Vec3 left_place, Vec3 right_place, int variant) {
+    const Place left = at(left_place), right = at(right_place);
+    // On a narrower screen the whisk and the rolling pin point further back, to keep within the picture.
     Model m;
     if (variant % 2 == 0) {
         m.stand(egg_box(.45f, 5), left.turn(-12));
-        m.stand(whisk(1.35f).transform(at().roll(-90)).ground(), right.turn(28));
+        m.stand(whisk(1.35f).transform(at().roll(-90)).ground(), right.turn(by_screen(28, -45)));
     } else {
-        m.add(powder_heap(.42f, .05f), left.move(.25f, 0, -.3f)).stand(rolling_pin(1.6f), left.turn(-30));
+        m.add(powder_heap(.42f, .05f), left.move(.25f, 0, -.3f))
+            .stand(rolling_pin(1.6f), left.turn(by_screen(-30, -75)));
         m.stand(plate(.5f, 0xFFC2D6), right);
         for (int i = 0; i < 3; i++) m.add(cookie(.38f), right.move(polar(i * kTau / 3, .17f, .03f + i * .03f)));
     }
-    add_model(kitchen.root, "Foreground", {middle}, m);
+    add_model(kitchen.root, "Foreground", {}, m);
 }
 
 Object& add_frame(Object& parent, Vec3 fixed, Vec3 at) { return parent.add_child("Frame", {at - fixed}); }

@@ -4,6 +4,7 @@
 
 #include "content/art/attach.h"
 #include "content/props/drop_zone.h"
+#include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/room.h"
 #include "content/props/staging.h"
 #include "content/props/ui/bars.h"
@@ -32,10 +33,16 @@ DoughKitchen add_dough_kitchen(Object& root, DishFamily family);
 // A room of the right scale; the scene gives it its ends, windows, shelves and colours.
 KitchenRoom dough_room();
 Object& add_station(const DoughKitchen& kitchen, std::string name, const StationView& view);
+// `wide` on a screen of `wide_from` or wider, `narrow` on one of 4:3, and in between on the others: for dressing that
+// keeps whole where the sides of the picture are lost.
+float by_screen(float wide, float narrow, float wide_from = 20.f / 9);
+// Whether the screen's width over height is `wide` or more, give or take its rounding to whole pixels.
+bool is_as_wide_as(float wide);
 // Props either side of the station at `x`, behind the lane along which its tools slide.
-void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant);
-// Things lying about in the near corners of the picture, that far either side of `middle`.
-void dress_foreground(const DoughKitchen& kitchen, Vec3 middle, float reach, int variant);
+void dress_station(const DoughKitchen& kitchen, float x, float clear_width, int variant,
+                   DressedSides sides = DressedSides::Both);
+// Things lying about in the near corners of the picture, at `left` and `right`.
+void dress_foreground(const DoughKitchen& kitchen, Vec3 left, Vec3 right, int variant);
 
 // An empty parent under which a component's `fixed` local position lies at `at`.
 Object& add_frame(Object& parent, Vec3 fixed, Vec3 at);

@@ -23,6 +23,7 @@ void expect_whole(Player& player, const std::string& station, const std::string&
                             }};
     player.wait_until(at_rest && hint_showing());
     player.expect(whole_in_picture(thing));
+    expect_dressing_uncut(player);
 }
 
 void pour_bowl(Player& player, const std::string& bowl, const Target& target, const std::string& report) {
@@ -125,6 +126,7 @@ void fry(Player& player) {
 
 void decorate(Player& player, int level) {
     const auto item = [](const char* bar, int index) { return bar + std::to_string(index); };
+    expect_dressing_uncut(player);
     for (int i = 0; i < 3; i++) {
         player.drag(item("Flavour", (level + i * 3) % 8), item("Finished", i), player.heard("ChangeTexture", i + 1));
     }
@@ -134,6 +136,7 @@ void decorate(Player& player, int level) {
     }
     player.tap("ToppingsDone", gone("ToppingsDone"));
     for (int box : {(level + 1) % 6, level % 6}) player.tap(item("Box", box), shown(item("DonutBox", box)));
+    expect_dressing_uncut(player);
     for (int i = 0; i < 3; i++) player.drag(item("Finished", i), "Boxes", shown(item("InBox/Finished", i)));
 }
 

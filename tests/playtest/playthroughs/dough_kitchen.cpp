@@ -1,12 +1,69 @@
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "games/donut_bread/mixer.h"
 #include "games/donut_bread/tray_tools.h"
 
+namespace {
+
+// Pixels of the canvas that a prop may reach past a side unnoticed.
+constexpr float kSlack = 4;
+// Below this height lie the soft shadows on the counter, which may reach past a side too.
+constexpr float kShadowHeight = .03f;
+
+// Whether a triangle of the part reaches across the left or the right side of the picture.
+bool cut_by_a_side(const MeshRenderer& part, const ScreenProjection& on_screen) {
+    const Mat4 place = part.object().matrix();
+    const std::vector<Vertex>& vertices = part.mesh->vertices;
+    const std::vector<std::uint32_t>& indices = part.mesh->indices;
+    const float width = screen_size().x;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        float low = width, high = 0, top = 0;
+        bool in_front = true;
+        for (size_t corner = i; corner < i + 3; corner++) {
+            const Vec3 point = transform_point(place, vertices[indices[corner]].position);
+            const Vec3 seen = on_screen.world_to_screen(point);
+            top = std::max(top, point.y);
+            in_front = in_front && seen.z > 0;
+            low = std::min(low, seen.x);
+            high = std::max(high, seen.x);
+        }
+        if (in_front && top > kShadowHeight &&
+            ((low < -kSlack && high > 0) || (low < width && high > width + kSlack))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Condition dressing_uncut() {
+    return {"the dressing uncut by the sides of the picture", [] {
+                const ScreenProjection on_screen(main_camera());
+                return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
+                    const std::string& name = part->object().name;
+                    const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
+                    return is_dressing && part->is_live() && cut_by_a_side(*part, on_screen);
+                });
+            }};
+}
+
+}  // namespace
+
+void expect_dressing_uncut(Player& player) {
+    player.wait_until(hint_showing() &&
+                      Condition{"the camera at rest", [] { return !is_tweening(main_camera().object()); }});
+    player.expect(dressing_uncut());
+}
+
 void pour_ingredients(Player& player, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         player.wait_until(appeared(name));
+        expect_dressing_uncut(player);
         const auto is_full = [](const Image& fill) { return fill.fill_amount >= 1; };
         player.hold(name, state_of<Image>(name + "Bar/Fill", is_full));
     }
@@ -20,6 +77,7 @@ void run_mixer(Player& player, const std::string& name, const std::string& repor
     const Condition done = player.heard(report);
     const auto head_is = [&](auto test) { return state_of<LeverMachine>(head, test) || done; };
 
+    expect_dressing_uncut(player);
     player.swipe(head, kUpward, head_is([](auto& lever) { return lever.isHookedUp || !lever.isFirstTime; }));
     player.swipe(head, -kUpward, head_is([](auto& lever) { return !lever.isFirstTime; }));
     player.tap(button, started);
@@ -33,6 +91,7 @@ void run_mixer(Player& player, const std::string& name, const std::string& repor
 
 void visit_moulds(Player& player, const std::string& tool, int moulds) {
     player.wait_until(shown(tool));
+    expect_dressing_uncut(player);
     for (int mould = 1; mould <= moulds; mould++) {
         const auto has_begun = [mould](const TrayTool& it) {
             return it.totalCount > mould || (it.totalCount == mould && it.particle->is_shown());
