@@ -39,8 +39,8 @@ void lay(Object& parent, const Model& mat, Vec3 place) { add_model(parent, "Mat"
 void dress_counter(Object& kitchen) {
     const Model plant = potted_plant(1.8f), tomatoes = tomato_bowl(), utensils = utensil_pot(2);
     for (float x : {12.f, -28.2f}) stand(kitchen, plant, x);
-    for (float x : {16.7f, -2.4f}) stand(kitchen, tomatoes, x, kBackRow - .15f);
-    for (float x : {-11.9f, 14.9f}) stand(kitchen, utensils, x);
+    stand(kitchen, tomatoes, 16.7f, kBackRow - .15f);
+    stand(kitchen, utensils, 14.9f);
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
     stand(kitchen, flour_bag(1.8f), -26.6f, 14.9f);
@@ -53,7 +53,7 @@ void add_mixer_table(Object& kitchen) {
     const Vec3 middle = Bowl::kInMixer + Vec3(-.5f, 0, -1);
     add_model(kitchen, "MixerTable", {{middle.x, kPizzeriaFloor, middle.z}},
               checked_table({15, kTableHeight, 7.4f}, .55f, 0xFFC94D));
-    stand(kitchen, flour_bag(2.2f), middle.x + 3.9f, 5.8f);
+    stand(kitchen, flour_bag(2.2f), middle.x + 3.9f, 4.9f);
     stand(kitchen, potted_plant(2.1f, 0xB896FF), middle.x - 4.6f, 5.6f);
 }
 
@@ -83,7 +83,6 @@ Object& add_serving_table(Object& root) {
     set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.35f, 2.1f);
     set(treat_bowl(mushroom_slice(.34f), 0x7CD0FF), 2.35f, 1.3f);
     set(herb_leaf(.45f).transform(at().turn(50)), 1.55f, -1.45f);
-    set(cup(.7f, 0xB896FF), 4.6f, 1.4f);
     return wall;
 }
 
@@ -106,8 +105,6 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
     Model above(box({kPizzaOvenSize.x, drawer, kPizzaOvenSize.z}, .1f), room.theme.cupboards);
     add_model(kitchen, "Drawer", {{x, oven_top + drawer / 2, 12.15f}}, above);
     lay(kitchen, place_mat({9, 5}, 0x52BDF5), {x, kPizzeriaFloor + .03f, 6.6f});
-    // Near enough to the oven to keep whole in its view on a 4:3 screen.
-    stand(kitchen, potted_plant(2.4f, 0xFFD04D), x - 3.9f, 7.9f, kPizzeriaFloor);
     // Low enough for the pan to pass over it as it slides along the oven's front.
     stand(kitchen, flour_bag(1.3f), x + 4.7f, 8.2f, kPizzeriaFloor);
 }

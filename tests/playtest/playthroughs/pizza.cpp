@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
@@ -14,6 +15,7 @@ namespace {
 // it has hopped home: nothing hangs in the air while the next one waits.
 void pour(Player& player, const std::string& tool, const Target& into, const std::string& before = {}) {
     player.wait_until(touchable(tool));
+    expect_dressing_uncut(player);
     if (!before.empty() && !player.is_impatient()) {
         player.wait_until(hint_showing());
         player.expect({before + " at home", [before] {
@@ -43,6 +45,7 @@ void make_dough(Player& player) {
     player.look("water pours");
     pour_all(player, {"Oil", "Yeast", "Salt"}, "Bowl");
 
+    expect_dressing_uncut(player);
     player.swipe("MixerHead", kUpward, player.traced("log", "HookedUp"));
     player.swipe("MixerHead", kDownward, player.traced("log", "HookedDown"));
     player.tap("MixerSwitch", appeared("Dough"));
@@ -66,12 +69,14 @@ void make_sauce(Player& player) {
     player.swipe("PotForSauce", {-90, 0});
     pour_all(player, {"Tomatoes", "Peppers", "Onions"}, "PotForSauce");
     pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
+    expect_dressing_uncut(player);
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5);
     player.look("cooking");
     player.tap("StoveKnob", player.heard("SauceCookedNowBlendInMixerE"));
 
     player.swipe("PotForSauce", {90, 0}, player.heard("MixerCapToOpenE"));
+    expect_dressing_uncut(player);
     player.swipe("BlenderLid", {-90, 0}, player.heard("TransferMixtureE"));
     player.drag("PotForSauce", "Blender/Jar", player.heard("PlayMixerAnimationE"));
     player.wait(1.5f);
@@ -86,6 +91,7 @@ void make_sauce(Player& player) {
 
 void top(Player& player, int piece_count) {
     const Target pizza = "ToppingArea";
+    expect_dressing_uncut(player);
     player.drag("Topping0", pizza, appeared("Layer0"));
     const auto pieces = [](size_t count) {
         return Condition{"a piece on the pizza",
@@ -125,6 +131,7 @@ void bake(Player& player) {
     });
     const int swings = player.device().times_traced("sound", "oven-door");
     const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
+    expect_dressing_uncut(player);
     player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
     player.wait(1.3f);
     player.look("pan on its way in");
