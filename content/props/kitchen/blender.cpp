@@ -7,15 +7,17 @@
 
 namespace {
 
-// As parts of the machine's height.
+// As parts of the machine's height, and the blades' as parts of their reach.
 struct Build {
     float base_radius, base_height;
     float floor_radius, rim_radius, jar_height;
     float spout;
+    float hub_height, blade_height, blade_rise;  // the rise is in degrees, that of every other blade a fifth of it
 };
 
-constexpr Build kBlender{.27, .33, .15, .21, .55, .3};
-constexpr Build kMincer{.44, .3, .32, .39, .4, 0};
+constexpr Build kBlender{.27, .33, .15, .21, .55, .3, .55, .25, 25};
+// Its blades lie low and flat, so that what is put in the bowl rests on them.
+constexpr Build kMincer{.44, .3, .32, .39, .4, 0, .32, .2, 6};
 
 Model base_model(const Build& b, Tint color) {
     const float r = b.base_radius, top = b.base_height;
@@ -45,11 +47,12 @@ Model jar_model(const Build& b, Tint color) {
     return m;
 }
 
-Model blades_model(float radius) {
-    Model m(puck(.16, .55, .07, 10), glossy(0xFFD04D));
-    for (int i = 0; i < 4; i++)
-        m.add(ball({.5, .04, .17}, 8), at(0, .25, 0).turn(i * 90 + 20).roll(i % 2 ? 25 : 5).move(.5, 0, 0).pitch(25),
-              glossy(kSteel.deeper(.5)));
+Model blades_model(const Build& b, float radius) {
+    Model m(puck(.16, b.hub_height, .07, 10), glossy(0xFFD04D));
+    for (int i = 0; i < 4; i++) {
+        const Place blade = at(0, b.blade_height, 0).turn(i * 90 + 20).roll(i % 2 ? b.blade_rise : b.blade_rise / 5);
+        m.add(ball({.5, .04, .17}, 8), blade.move(.5, 0, 0).pitch(25), glossy(kSteel.deeper(.5)));
+    }
     return m.scale(radius);
 }
 
@@ -61,8 +64,8 @@ BlenderParts assemble(Object& machine, const Build& b, float height, Tint color,
     Object& jar = add_model(jar_seat, "Jar", {}, jar_shell.scale(height));
     Object& lid_seat = machine.add_child("LidSeat", {{0, (b.base_height + b.jar_height) * height, 0}});
     Object& lid = add_model(lid_seat, "Lid", {}, lid_shell.scale(height));
-    RotationTween& spin =
-        add_spin(add_model(jar, "Blades", {}, blades_model(b.floor_radius * .85f * height)), {0, 360, 0}, .3f);
+    const Model blades = blades_model(b, b.floor_radius * .85f * height);
+    RotationTween& spin = add_spin(add_model(jar, "Blades", {}, blades), {0, 360, 0}, .3f);
     spin.disable();
     const Pose on_front{Vec3(0, b.base_height * .54f, -b.base_radius * .95f) * height, {8, 0, 0}};
     return {machine,
@@ -73,7 +76,8 @@ BlenderParts assemble(Object& machine, const Build& b, float height, Tint color,
             add_power_switch(base, on_front, .115f * height),
             b.jar_height * height,
             b.floor_radius * height,
-            b.rim_radius * height};
+            b.rim_radius * height,
+            blades.extent().high.y};
 }
 
 }  // namespace

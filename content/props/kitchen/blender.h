@@ -17,6 +17,7 @@ struct BlenderParts {
     PowerSwitch power;          // on the base
     float jar_height;
     float jar_floor_radius, jar_rim_radius;  // inside; the wall runs straight between them
+    float blades_top;                        // the highest that the blades reach in the jar
 };
 
 // The jar's handle is on the right and its spout on the left, so a positive z angle pours.

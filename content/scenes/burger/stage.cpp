@@ -63,8 +63,14 @@ Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& t
     return add_stage(root, add_interface(root), view, theme, kCounter);
 }
 
-void dress_station(const Stage& stage, float x, float clear_width, int variant, DressedSides sides) {
-    add_model(stage.root, "Dressing", {on_counter(x, 1.125f)}, station_dressing(clear_width, .12f, variant, sides));
+StationView stepped_back(StationView view, float extra) {
+    view.distance += extra * narrowness(20.f / 9);
+    return view;
+}
+
+Object& dress_station(const Stage& stage, float x, float clear_width, int variant, DressedSides sides) {
+    return add_model(stage.root, "Dressing", {on_counter(x, 1.125f)},
+                     station_dressing(clear_width, .12f, variant, sides));
 }
 
 NextPopup add_next_popup(const Stage& stage, std::string cheer) {

@@ -42,9 +42,13 @@ Stage add_stage(Object& root, const Interface& ui, const StationView& view, cons
                 float counter_top);
 // The same for a scene that is loaded into the level, with a canvas and a fade of its own.
 Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme);
+// The view stepped back by `extra` on a 4:3 screen, and by less on wider ones, so that the props either side of its
+// subject stay whole where the sides of the picture are lost.
+StationView stepped_back(StationView view, float extra);
+
 // Props against the wall, either side of a station.
-void dress_station(const Stage& stage, float x, float clear_width, int variant,
-                   DressedSides sides = DressedSides::Both);
+Object& dress_station(const Stage& stage, float x, float clear_width, int variant,
+                      DressedSides sides = DressedSides::Both);
 
 struct NextPopup {
     Object& object;

@@ -118,17 +118,19 @@ void choose(Player& player, const std::string& meat) {
     player.tap(meat, player.heard(meat + "Burger"));
 }
 
-// No hand points at the cap before the mincer has slid into place, watched frame by frame.
-void await_mincer(Player& player) {
-    player.wait_until(shown("Mincer"));
-    const Condition no_early_hint{"no hint while the mincer slides in", [] { return !hint_showing().holds(); }};
-    for (const Object* mincer = find_object("Mincer"); mincer && is_tweening(*mincer); player.device().step()) {
-        player.expect(no_early_hint);
-    }
-}
+// No hand points at the cap while the mincer, or the bowl for its mince, is still sliding in from the picture's edge.
+const Condition no_hint_while_sliding_in{"no hint while the mincer or its bowl slides in", [] {
+                                             const auto slides = [](const char* name) {
+                                                 const Object* thing = find_object(name);
+                                                 return thing && is_tweening(*thing);
+                                             };
+                                             return !(slides("Mincer") || slides("MinceBowl")) ||
+                                                    !hint_showing().holds();
+                                         }};
 
 void mince(Player& player) {
-    await_mincer(player);
+    const StepCheck settled_first(player.device(), [&player] { player.expect(no_hint_while_sliding_in); });
+    player.wait_until(shown("Mincer"));
     const auto cap_is = [](bool off) {
         return Condition{"the cap to move", [=] {
                              const Object* cap = find_object("MincerCap");

@@ -8,14 +8,14 @@
 
 void build_bun_making(Object& root) {
     using namespace Burger;
-    constexpr StationView kMixingView{on_counter(1.1f) + kUp * .068f, .315f, 26};
-    const Stage stage = add_sub_stage(root, kMixingView, kSkyKitchen);
+    const StationView mixing = stepped_back({on_counter(1.1f) + kUp * .068f, .315f, 26}, .06f);
+    const Stage stage = add_sub_stage(root, mixing, kSkyKitchen);
     dress_station(stage, 1.1f, .33f, 0);
     add_model(root, "Mat", {on_counter(1.09f, .965f) - kUp * kMatThickness}, place_mat({.54f, .23f}, 0x7FDDD0));
 
     auto& manager = root.add_child("BunMakingManager").add<BunMakingManager>();
     manager.cameraGO = stage.camera;
-    manager.camInitial = stage.station({on_counter(1.1f) + kUp * .035f, .3f, 27});
+    manager.camInitial = stage.station(stepped_back({on_counter(1.1f) + kUp * .035f, .3f, 27}, .06f));
     manager.matCookedBun = browning_material();
 
     manager.bowl = add_standing(root, "MixingBowl", {kMixingPlace}, mixing_bowl(kBowlRadius));

@@ -127,8 +127,10 @@ void add_spray(const Stage& stage, BunMakingManager& manager) {
 
 void add_tray(const Stage& stage, BunMakingManager& manager, Object& dough) {
     manager.bowlDoughToTray = stage.marker(kBowlPlace);
-    manager.camDoughToTray = stage.station({on_counter(1.03f) + kUp * .035f, .38f, 38});
-    manager.camOilSpray = stage.station({on_counter(1.16f) + kUp * .05f, .35f, 32});
+    // On narrower screens the views lean to the middle of the mat and step back, to keep the props either side whole.
+    const float lean = .04f * narrowness(20.f / 9);
+    manager.camDoughToTray = stage.station(stepped_back({on_counter(1.03f + lean) + kUp * .035f, .38f, 38}, .04f));
+    manager.camOilSpray = stage.station(stepped_back({on_counter(1.16f - lean) + kUp * .05f, .35f, 32}, .04f));
 
     Object& sheet = stage.root.add_child("BakingTray", {.at = kTrayPlace, .scale = Vec3(manager.kTrayScale)}).hide();
     add_standing(sheet, "Model", {.scale = Vec3(kToTray)}, tray(kTraySize, 0x8FC4F5));

@@ -12,9 +12,13 @@ namespace Burger {
 namespace {
 
 constexpr Vec3 kStovePlace = on_counter(.28f, 1.02f);
-constexpr float kStoveWidth = .21f, kGrillWidth = .3f;
+constexpr float kStoveWidth = .21f, kGrillWidth = .26f;
 constexpr float kPanRadius = .1f, kPattyRadius = .048f;
-constexpr Vec3 kKnobOnGrill{.092f, .052f, -.105f};
+constexpr Vec3 kKnobOnGrill{.307f * kGrillWidth, .173f * kGrillWidth, -.35f * kGrillWidth};
+
+// The stove seen whole, and nearer while the food cooks.
+constexpr StationView kStoveView{kStovePlace + Vec3(0, .075f, -.03f), .42f, 25};
+constexpr StationView kStoveZoomedView{kStovePlace + Vec3(0, .078f, -.04f), .32f, 30};
 
 // A closed box round the flat of the pan, which the patty bounces about in. The walls keep it clear of the stove's
 // knob, whose edge under the pan's front would lift it; the floor and the lid hold it at its height whatever it meets.
@@ -84,24 +88,44 @@ Object& add_steam(const Stage& stage, const Burger_PattyManager& manager) {
     return steam;
 }
 
-}  // namespace
+// The grill stands in the stove's place for a steak, with props of its own. Its side handles reach far out and stand
+// nearer the viewer than the props against the wall, so that props just beside them seem to touch them: these stand
+// well beyond, and on narrower screens the views step back to keep them whole.
+void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const StoveParts& stove, Object& dressing) {
+    const float narrow = narrowness(20.f / 9);
+    Object& props = dress_station(stage, kStovePlace.x, .56f - .1f * narrow, 2).hide();
+    StationView whole = stepped_back(kStoveView, .1f);
+    whole.pitch += 2 * narrow;
+    const StationView zoomed = stepped_back(kStoveZoomedView, .18f);
 
-void add_frying(const Stage& stage, Burger_PattyManager& manager) {
-    manager.fryingCamPos = stage.station({kStovePlace + Vec3(0, .075f, -.03f), .42f, 25});
-    manager.zoomFryingCamPos = stage.station({kStovePlace + Vec3(0, .078f, -.04f), .32f, 30});
-    // The right-hand props stand farther off than the left, beyond the pans' handles.
-    constexpr float kHandleRoom = .04f;
-    dress_station(stage, kStovePlace.x + kHandleRoom, .34f + 2 * kHandleRoom, 2);
-
-    const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);
     const GrillParts grill = add_grill(stage.root, {kStovePlace}, kGrillWidth, 0x5FB8F5);
     grill.object.hide();
+    manager.sliderCoal = add_coal_slider(grill.object);
+    manager.matCoalBurning = grill.glow;
     manager.steakFryingPanPos = stage.marker(kStovePlace + kUp * kGrillWidth * kGrillHeight);
-    when_shown(manager.steakPan, [&hob = stove.object, &coals = grill.object, &knob = stove.knob.object] {
+    when_shown(manager.steakPan, [&manager, &dressing, &props, whole, zoomed, &hob = stove.object,
+                                  &coals = grill.object, &knob = stove.knob.object] {
         knob.set_parent(coals.show());
         knob.set_pose({kKnobOnGrill});
         hob.hide();
+        dressing.hide();
+        props.show();
+        manager.fryingCamPos->set_pose(whole.pose());
+        manager.zoomFryingCamPos->set_pose(zoomed.pose());
     });
+}
+
+}  // namespace
+
+void add_frying(const Stage& stage, Burger_PattyManager& manager) {
+    // The pan's handle fills the stove's right, where props would seem to touch it. The nearer view steps back on
+    // narrower screens, so that the props on the left are whole.
+    manager.fryingCamPos = stage.station(kStoveView);
+    manager.zoomFryingCamPos = stage.station(stepped_back(kStoveZoomedView, .08f));
+    Object& dressing = dress_station(stage, kStovePlace.x, .34f, 2, DressedSides::Left);
+
+    const StoveParts stove = add_stove(stage.root, {kStovePlace}, kStoveWidth);
+    add_grill_station(stage, manager, stove, dressing);
     add_patty_pan(stage, manager);
 
     auto& knob = stove.knob.object.add<Burger_StoveBtn>();
@@ -114,10 +138,8 @@ void add_frying(const Stage& stage, Burger_PattyManager& manager) {
                [&knob, &flame = stove.flame] { flame.set_active(knob.mat->texture == knob.texButtonOn); });
     manager._stoveBtn = knob;
 
-    manager.matCoalBurning = grill.glow;
     manager.sliderForFry = add_cooking_bar(stage, 9.8f);
     manager.sliderForSteak = add_cooking_bar(stage, 6.8f);
-    manager.sliderCoal = add_coal_slider(grill.object);
     manager.sliderForFry->on_value_changed.add(manager, &Burger_PattyManager::SliderValueChange);
     manager.sliderForSteak->on_value_changed.add(manager, &Burger_PattyManager::SteakSliderValueChange);
     manager.sliderCoal->on_value_changed.add(manager, &Burger_PattyManager::CoalSliderValueChange);

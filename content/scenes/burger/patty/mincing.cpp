@@ -13,11 +13,15 @@ constexpr Vec3 kMincerPlace = on_counter(1, .945f);
 constexpr Vec3 kCapPlace = on_counter(.845f, .95f);
 constexpr Vec3 kPlatePlace{1.17f, Burger_MincerButton::kPlateGone.y, kMincerPlace.z};
 constexpr StationView kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
-constexpr float kMeatWidth = .075f;
+constexpr float kMeatWidth = .072f;
 constexpr float kMeatMiddle = .02f;
+constexpr float kOverBlades = .001f;  // the meat rests on the blades, this far over them
+
+// Where the underside of the meat lies in the jar, and where it shrinks to as it is minced: just over the blades.
+float meat_on_blades(const BlenderParts& mincer) { return mincer.blades_top + kOverBlades; }
 
 // The component leaves the cap hanging askew in the air. It moves a stand-in, and the cap goes to the counter instead.
-Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer) {
+Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer, const Object& bowl) {
     Object &seat = *mincer.lid.parent(), &lid = mincer.lid;
     Object& mover = seat.add_child("MincerCap");
     auto& cap = mover.add<Burger_MincerTop>();
@@ -31,11 +35,12 @@ Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer) {
         cap.boxCollider->set_center(mover.to_local(lid.position() + kUp * .035f));
     });
 
-    // The cap's first hint waits until the mincer has slid into place and the camera has come to rest on it.
+    // The cap's first hint waits until the mincer has slid into place and the camera has come to rest on it, and its
+    // second until the bowl for the mince has come in from the right.
     const Vec3 on_top = seat.position() + kUp * .03f, aside = kCapPlace + kUp * .03f;
     cap.capRemoveHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, aside)
-                            .shown_while([&body = mincer.object, &camera = stage.camera] {
-                                return !is_tweening(body) && !is_tweening(camera);
+                            .shown_while([&body = mincer.object, &camera = stage.camera, &bowl] {
+                                return !is_tweening(body) && !is_tweening(camera) && !is_tweening(bowl);
                             })
                             .hidden();
     cap.capPlaceHint = hint_drag(stage.ui.hints, {lid, kUp * .03f}, on_top).hidden();
@@ -53,9 +58,15 @@ Burger_MeatPeice& add_meat(const Stage& stage, Burger_PattyManager& manager, con
     meat._manager = manager;
     BoxCollider& grip = add_grip(object, {.08f, .065f, .08f});
     Object& look = object.add_child("Look");
-    meat.beef = add_model(look, "BeefCut", {-kUp * kMeatMiddle}, raw_cut(Meat::Beef, kMeatWidth));
-    meat.chicken = add_model(look, "ChickenCut", {-kUp * kMeatMiddle}, raw_cut(Meat::Chicken, kMeatWidth));
-    meat.bowlMeatParent = mincer.jar.add_child("MeatSeat", {kUp * (kMeatMiddle + .01f)}).add_child("MeatHolder");
+    // Each cut's lowest point lies kMeatMiddle under the middle, on the plate and on the mincer's blades.
+    const auto add_cut = [&look](std::string name, Meat kind) -> Object& {
+        const Model cut = raw_cut(kind, kMeatWidth);
+        return add_model(look, std::move(name), {-kUp * (kMeatMiddle + cut.extent().low.y)}, cut);
+    };
+    meat.beef = add_cut("BeefCut", Meat::Beef);
+    meat.chicken = add_cut("ChickenCut", Meat::Chicken);
+    meat.bowlMeatParent =
+        mincer.jar.add_child("MeatSeat", {kUp * (kMeatMiddle + meat_on_blades(mincer))}).add_child("MeatHolder");
 
     // Its way into the jar is a straight line through the glass, so its look goes over the rim.
     every_step(object, [&object, &look, &meat, &grip] {
@@ -98,9 +109,10 @@ Burger_MincerBowl& add_jar(const Stage& stage, Burger_PattyManager& manager, con
     auto& jar = mover.add<Burger_MincerBowl>();
     jar.mincerBowlMincedMeatParent = mover.add_child("MinceHolder", {kUp * .006f});
     jar.bowlMeatParent = add_receiving_bowl(stage, manager);
-    hint_drag(stage.ui.hints, {mover, kUp * .035f}, {manager.mincedBowl, kUp * .05f}).shown_while([&jar] {
-        return jar.canTransfer && !jar.isCollided;
-    });
+    // Like the cap's, it waits for the bowl to come to rest.
+    hint_drag(stage.ui.hints, {mover, kUp * .035f}, {manager.mincedBowl, kUp * .05f})
+        .shown_while(
+            [&jar, &bowl = *manager.mincedBowl] { return jar.canTransfer && !jar.isCollided && !is_tweening(bowl); });
     return jar;
 }
 
@@ -112,7 +124,7 @@ Burger_MincerButton& add_button(const Stage& stage, Burger_PattyManager& manager
     mincer.blade_spin.duration = .45f;
 
     Object& blades = mincer.blade_spin.object();
-    button.mincerTopMeatParent = blades.add_child("Shrinking");
+    button.mincerTopMeatParent = blades.add_child("Shrinking", {kUp * meat_on_blades(mincer)});
     button.mincedMeat = blades.add_child("Mince", {.at = kUp * .006f, .scale = Vec3(0)});
     add_minced(button.mincedMeat, manager, [](Meat meat) { return mince_heap(meat, .052f); });
     button.plate = manager.plate;
@@ -124,8 +136,8 @@ Burger_MincerButton& add_button(const Stage& stage, Burger_PattyManager& manager
 
 void add_mincing(const Stage& stage, Burger_PattyManager& manager) {
     const BlenderParts mincer = add_mincer(stage.root, {kMincerPlace}, kHeight);
-    Burger_MincerTop& cap = add_cap(stage, mincer);
     Burger_MincerBowl& jar = add_jar(stage, manager, mincer);
+    Burger_MincerTop& cap = add_cap(stage, mincer, manager.mincedBowl);
     Burger_MeatPeice& meat = add_meat(stage, manager, mincer);
     Burger_MincerButton& button = add_button(stage, manager, mincer);
 

@@ -58,7 +58,7 @@ Object& add_served(const Stage& stage) {
 
 void add_serving(const Stage& stage, Burger_PattyManager& manager) {
     constexpr Vec3 kOnLeaf = kUp * .011f;
-    manager.finalPattyCamPos = stage.station({kServingPlace + kUp * .035f, .28f, 26});
+    manager.finalPattyCamPos = stage.station(stepped_back({kServingPlace + kUp * .035f, .28f, 26}, .08f));
     add_model(stage.root, "Doily", {kServingPlace}, doily(.125f, 0xFF8FB2));
     dress_station(stage, kServingPlace.x, .24f, 0);
 
@@ -77,7 +77,9 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
 void build_patty_making(Object& root) {
     using namespace Burger;
     const Stage stage = add_sub_stage(root, kChoosingView, kMintKitchen);
-    dress_station(stage, 1.06f, .44f, 1);
+    // The right-hand props stand well beyond the handle of the pan that the mince balls and the steak go into.
+    constexpr float kHandleRoom = .15f;
+    dress_station(stage, 1.06f + kHandleRoom / 2, .44f + kHandleRoom, 1);
     add_model(root, "Mat", {on_counter(1.05f, .96f) - kUp * kMatThickness}, place_mat({.58f, .23f}, 0xFF8FB2));
 
     auto& manager = root.add_child("PattyManager").add<Burger_PattyManager>();

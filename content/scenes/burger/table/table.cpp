@@ -28,10 +28,9 @@ void dress_table(const Stage& stage) {
     m.stand(jar(.085, JarFilling::Cookies, 0x5BC0F8), at(-.32, 0, .17));
     m.stand(small_bowl(.042, 0x8EDB9C), at(-.2, 0, .15));
     for (int i = 0; i < 3; ++i) m.add(tomato(.036), at(polar(i * 2.1f, .016, .018) + Vec3(-.2, 0, .15)));
-    m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.19, 0, .16));
-    m.stand(squeeze_bottle(.1, {"", Emblem::Star, 0xFF9A55}, 0xFFD12E), at(.245, 0, .15));
-    m.stand(utensil_pot(.115, 0x7CD0FF), at(.34, 0, .16));
-    m.stand(fruit_bowl(.05), at(.45, 0, .14));
+    m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.165, 0, .16));
+    m.stand(squeeze_bottle(.1, {"", Emblem::Star, 0xFF9A55}, 0xFFD12E), at(.22, 0, .15));
+    m.stand(utensil_pot(.115, 0x7CD0FF), at(.33, 0, .16));
     add_model(stage.root, "Dressing", {on_table(1.09f)}, m);
 }
 
@@ -71,11 +70,12 @@ void build_burger(Object& root) {
     manager.thisLevelParent = level;
     manager._fade = add_fade(level).object().require<Fade>();
 
-    const Stage stage = add_stage(level, ui, kWideView, kDiner, kTableTop);
+    const StationView wide = stepped_back(kWideView, .08f);
+    const Stage stage = add_stage(level, ui, wide, kDiner, kTableTop);
     manager.cameraGO = stage.camera;
     manager._particleSimulate = stage.stars;
-    manager.camPosInitital = stage.station(kWideView);
-    manager.camPosMasking = stage.station(kCloseView);
+    manager.camPosInitital = stage.station(wide);
+    manager.camPosMasking = stage.station(stepped_back(kCloseView, .04f));
 
     dress_table(stage);
     add_story(stage, manager);
