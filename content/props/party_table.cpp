@@ -43,16 +43,17 @@ Model treats() {
     return m;
 }
 
-Model presents() {
+// The yellow gift stands beyond the left edge of the decorating views on the widest screens, not across it.
+Model presents(const Balloons& balloons) {
     Model m;
-    m.add(balloon_bunch(0.98f), at(-1.12f, 0, 0.6f));
-    m.stand(gift(0.36f, 0xFFD957, 0x5FC6FA), at(-1.68f, 0, 0.25f).turn(-20));
+    m.add(balloon_bunch(balloons.height), at(balloons.at));
+    m.stand(gift(0.36f, 0xFFD957, 0x5FC6FA), at(-2.3f, 0, 0.25f).turn(-20));
     return m.stand(gift(0.3f, 0xFF9DBE, 0xFFF3A8), at(2, 0, 0.45f).turn(25));
 }
 
 }  // namespace
 
-Object& add_party_table(Object& root, Vec3 centre) {
+Object& add_party_table(Object& root, Vec3 centre, const Balloons& balloons) {
     Object& party = root.add_child("PartyTable", {centre});
     Object& back = party.add_child("Wall");
     add_model(back, "Room", {}, wall());
@@ -60,7 +61,7 @@ Object& add_party_table(Object& root, Vec3 centre) {
     add_model(party, "Table", {{0, kPartyFloor, kPartyTableBack - kTable.z / 2}}, checked_table(kTable, 0.14f));
     for (float height : {1.2f, kPartyFloor + kBackdrop.y + 0.1f}) add_model(back, "Flags", {}, flags(height));
     add_model(party, "Treats", {}, treats());
-    add_model(party, "Presents", {}, presents());
+    add_model(party, "Presents", {}, presents(balloons));
     return party;
 }
 

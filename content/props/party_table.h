@@ -8,8 +8,15 @@ inline constexpr float kPartyFloor = -0.6f;
 inline constexpr float kPartyTableBack = 0.85f;
 inline constexpr float kPartyWall = 1.9f;
 
+// Where the bunch of balloons stands, relative to the dish, and how tall it is: a view from higher up needs a lower
+// bunch to keep it whole below the picture's top.
+struct Balloons {
+    Vec3 at{-1.12f, 0, 0.6f};
+    float height = 0.98f;
+};
+
 // The table with its treats, before a party wall. `centre` is the dish's place on the cloth; 0.65 round it is clear.
-Object& add_party_table(Object& root, Vec3 centre);
+Object& add_party_table(Object& root, Vec3 centre, const Balloons& balloons = {});
 // The camera's way from the kitchen runs through the party wall, which would fill the picture as the camera backs away
 // from it. So the wall waits under the floor until then, rising as the camera comes away and staying up once it is up.
 void raise_wall_behind(Object& party, const Object& lens);

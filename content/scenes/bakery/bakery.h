@@ -29,5 +29,8 @@ struct Bakery {
 
 // The sound, the interface, and the camera rig wired to the level's manager.
 Bakery add_bakery(Object& root, DecoratingManager& manager);
+// While the camera looks down at the counter near `along_counter` (an x), the lens stands `offset` (in its own axes)
+// from its place: for a view that must lean or step back on some screens to keep its subject whole.
+void lean_lens(const Bakery& bakery, float along_counter, Vec3 offset);
 // A marker from which the components send the camera to look at `subject`, from that far and that many degrees above.
 Object& add_station(const Bakery& bakery, std::string name, Vec3 subject, float distance, float pitch);

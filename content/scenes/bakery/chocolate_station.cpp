@@ -158,6 +158,11 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
     spoon.stoveOffHint = knob.stoveHint;
     add_pieces(look, spoon, melt);
 
+    // The mixing bowl waits beside the stove: on a screen wider than 16:9, the wider it is the further right the
+    // stove's view leans, to leave all of it out. Over the bowl, the view steps back to see the tipped pan's handle.
+    lean_lens(bakery, kStoveX + .3f, {.5f * std::max(0.f, 1 - 2 * narrowness(20.f / 9)), 0, 0});
+    lean_lens(bakery, kBowlBesideStove.x, {0, .1f, -.35f});
+
     knob.fireFlameGO = stove.flame;
     ParticleSystem& steam = add_particles(look, kUp * .1f, rising_steam(.3f));
     every_step(look, [&] { steam.emission = spoon.isPressed && knob.mat->texture == knob.texButtonOn; });

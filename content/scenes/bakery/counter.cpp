@@ -8,42 +8,43 @@
 #include "content/props/kitchen/packets.h"
 #include "content/props/kitchen/utensils.h"
 #include "content/props/kitchen/vessels.h"
+#include "content/props/staging.h"
+#include "content/scenes/bakery/mixing_bowl.h"
 
 namespace {
+
+constexpr float kMixingPlaceX = 8.24f;
 
 void dress_stove(Object& counter) {
     Model m;
     m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
     m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
     m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
-    m.stand(utensil_pot(.62), at(2.95, 0, 9.72));
-    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.5, 0, 9.8));
-    m.stand(potted_plant(.55), at(3.4, 0, 9.5));
+    m.stand(utensil_pot(.62), at(3.07, 0, 9.72));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.62, 0, 9.8));
     m.stand(cup(.26, 0xFF9DBE), at(3.2, 0, 8.85));
     m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
 }
 
-void dress_first_pour(Object& counter) {
+void dress_first_pour(Object& counter, bool bowl_beside_stove) {
     Model m;
-    m.add(doily(.66, 0xB896FF), at(-.8, 0, 9.05));
+    if (bowl_beside_stove) m.add(doily(.52, 0xB896FF), at(kBowlBesideStove.x, 0, kBowlBesideStove.z));
     m.stand(carton(.55), at(-1.65, 0, 9.65));
-    m.stand(fruit_bowl(.28), at(-1.85, 0, 9));
-    m.stand(potted_plant(.5, 0x7CD0FF), at(-2.4, 0, 9.6));
+    m.stand(fruit_bowl(.28), at(-1.62, 0, 8.95));
+    m.stand(potted_plant(.5, 0x7CD0FF), at(-2.3, 0, 9.8));
     add_model(counter, "PourDressing", {}, m);
 }
 
 // All of it stands clear of the lane along which the tools slide in.
 void dress_mixing_place(Object& counter) {
     Model m;
-    m.add(doily(.66), at(8.24, 0, 9));
+    m.add(doily(.66), at(kMixingPlaceX, 0, 9));
     m.stand(flour_bag(.56), at(7.78, 0, 9.88).turn(-12));
     m.stand(butter_dish(.42), at(9.22, 0, 8.56).turn(-14));
-    m.stand(cookie(.17), at(9.72, 0, 8.7)).stand(cookie(.17), at(9.85, 0, 8.55));
-    m.stand(rolling_pin(.62), at(7.2, 0, 8.46).turn(-6));
+    m.stand(rolling_pin(.62), at(7.5, 0, 8.46).turn(-6));
     m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
     m.stand(utensil_pot(.56), at(9.8, 0, 9.72));
-    m.stand(sprinkle_bowl(.2, 0x7FDDD0), at(10.3, 0, 9.6));
     add_model(counter, "MixingDressing", {}, m);
 }
 
@@ -65,7 +66,7 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 
 }  // namespace
 
-void add_counter(const Bakery& bakery, const KitchenTheme& theme) {
+void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove) {
     const KitchenRoom room{.left = -5,
                            .right = 14,
                            .back = 10.05f,
@@ -90,6 +91,8 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme) {
 
     Object& counter = kitchen.add_child("Counter", {kUp * kCounterTop});
     dress_stove(counter);
-    dress_first_pour(counter);
+    dress_first_pour(counter, bowl_beside_stove);
     dress_mixing_place(counter);
+    // A narrower screen loses the sides of the mixing place's views; there they step back to keep its props whole.
+    lean_lens(bakery, kMixingPlaceX, {0, 0, -.35f * narrowness(16.f / 9)});
 }

@@ -3,9 +3,9 @@
 #include "content/props/kitchen/room.h"
 #include "content/scenes/bakery/bakery.h"
 
-// The room and the long counter, dressed at the stove and at the mixing place. The oven goes in the gap below the
-// stove.
-void add_counter(const Bakery& bakery, const KitchenTheme& theme);
+// The room and the long counter, dressed at the stove and at the mixing place, and with a doily beside the stove where
+// the mixing bowl waits there. The oven goes in the gap below the stove.
+void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove);
 
 inline constexpr float kKitchenFloor = -3;
 inline constexpr float kOvenX = 1.835f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/party_table.h"
 #include "content/scenes/bakery/table_view.h"
 
 class ToppingManager;
@@ -7,4 +8,4 @@ class ToppingManager;
 // The party table round `centre`, with the buttons and the end show. Returns a hidden cue: showing it as the camera
 // leaves the kitchen takes the lens to `view` in `arrival` seconds. Let it get there before the side bar shows.
 Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view,
-                          float arrival);
+                          float arrival, const Balloons& balloons);

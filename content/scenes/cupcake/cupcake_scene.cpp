@@ -19,6 +19,8 @@
 namespace {
 
 constexpr float kArrivalTime = .45f;
+// The table is seen from high up, so the balloons are low.
+constexpr Balloons kBalloons{.at = {-1.05f, 0, .4f}, .height = .7f};
 
 void add_melting(const Bakery& bakery, CupCake_Manager& manager, const MixingBowl& bowl) {
     Cake_StoveIgnitor& knob = add_chocolate_station(bakery, bowl, kChocolate, 0xFFD04D);
@@ -26,7 +28,7 @@ void add_melting(const Bakery& bakery, CupCake_Manager& manager, const MixingBow
     reach.disable();
     when_shown(knob.stoveHint, [&reach] { reach.enable(); });
     manager.stoveHint = knob.stoveHint;
-    manager.camFryingPan = add_station(bakery, "StoveView", {1.45f, .08f, kStoveZ}, 2.05f, 27);
+    manager.camFryingPan = add_station(bakery, "StoveView", {1.7f, .08f, kStoveZ}, 2.05f, 27);
     manager.posBowlForButter = bakery.root.add_child("BesideStove", {kBowlBesideStove});
 }
 
@@ -50,11 +52,12 @@ void add_baking(const Bakery& bakery, CupCake_Manager& manager, const Cups& cups
 void build_cupcake(Object& root) {
     auto& manager = root.add_child("CupCakeManager").add<CupCake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
-    add_counter(bakery, kBerryKitchen);
+    add_counter(bakery, kBerryKitchen, true);
     const Vec3 table = CupCake_Manager::kTrayOnTable;
     // The camera sets off for the table as the tray leaves the oven's hands, and the side bar shows halfway: the lens
     // gets there first, so that the picture is at rest by then.
-    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime);
+    Object& arrival =
+        add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime, kBalloons);
     when(
         root, [&manager] { return !manager.bakingTray->get<CupCake_BakingPan>(); }, [&arrival] { arrival.show(); });
     when(

@@ -87,7 +87,7 @@ Object& add_frying(const Bakery& bakery, PanCake_Manager& manager, PanCake_Bowl&
 
     auto& pan = object.add<PanCakeFryingPan>();
     pan.cameraGO = bakery.rig.mover;
-    pan.stovePos = add_station(bakery, "StoveView", {1.4f, .1f, kStoveZ}, 2.05f, 27);
+    pan.stovePos = add_station(bakery, "StoveView", {1.7f, .1f, kStoveZ}, 2.05f, 27);
     pan.panCake = add_frying_pancake(bakery, look, batter);
     pan.toppingPos = bakery.root.add_child("OnTable", {PanCake_Manager::kPanOnTable});
     pan._panCakeStoveIgnitor = add_knob(bakery, manager, object);

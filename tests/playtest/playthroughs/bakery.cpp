@@ -2,9 +2,12 @@
 
 #include "content/props/party_table.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/playtest/playthroughs/steps.h"
 
 void melt_chocolate(Player& player) {
+    // The mixing bowl waits beside the stove, where a wide picture could cut it and its face in two.
+    const WholeOrOut stove(player.device(), {"MixingBowl", "FryingPan", "StoveKnob", "Spoon"});
     player.tap("StoveKnob", appeared("FryingPan"));
     player.wait_until(appeared("Spoon"));
     player.tap("Spoon");
@@ -86,6 +89,36 @@ void arrive_at_table(Player& player, const std::string& bar) {
 }
 
 ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }
+
+WholeOrOut::WholeOrOut(Device& device, std::vector<std::string> things) : device_(device), things_(std::move(things)) {}
+
+void WholeOrOut::check() {
+    const Object& lens = main_camera().object();
+    const bool still = glm::distance(lens.position(), eye_) + glm::distance(lens.forward(), ahead_) < 1e-4f;
+    eye_ = lens.position();
+    ahead_ = lens.forward();
+    if (!still || !hint_showing().holds()) return;
+    const ScreenProjection on_screen(main_camera());
+    const Vec2 picture = screen_size();
+    for (const std::string& path : things_) {
+        const Object* thing = Target(path).find();
+        if (!thing) continue;
+        bool in = false, out = false;
+        for (const MeshRenderer* part : find_all<MeshRenderer>()) {
+            if (!part->is_live() || !part->mesh || !part->object().is_within(*thing)) continue;
+            const Mat4 place = part->object().matrix();
+            for (const Vertex& vertex : part->mesh->vertices) {
+                const Vec3 seen = on_screen.world_to_screen(transform_point(place, vertex.position));
+                const bool inside =
+                    seen.z > 0 && seen.x >= 0 && seen.x <= picture.x && seen.y >= 0 && seen.y <= picture.y;
+                (inside ? in : out) = true;
+            }
+        }
+        if (!in || !out) continue;
+        device_.shoot(path + " cut");
+        throw std::runtime_error(path + " is cut by the picture's edge");
+    }
+}
 
 NoPadlock::NoPadlock(Device& device)
     : watch_(device, [&device] {

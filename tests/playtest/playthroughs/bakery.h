@@ -15,6 +15,21 @@ void arrive_at_table(Player& player, const std::string& bar);
 // The party wall hides the kitchen from the decorating table, and the camera's way from the kitchen runs through it.
 ClearOfWall clear_of_party_wall(Player& player);
 
+// On every step while this lives on which a hint shows and the camera stands still, each of `things` (target paths)
+// that shows is whole in the picture or wholly out of it, never cut by its edge.
+class WholeOrOut {
+public:
+    WholeOrOut(Device& device, std::vector<std::string> things);
+
+private:
+    void check();
+
+    Device& device_;
+    std::vector<std::string> things_;
+    Vec3 eye_{0}, ahead_{0};
+    StepCheck watch_{device_, [this] { check(); }};
+};
+
 // On every step while this lives, no padlock shows on a side bar: every item of these dishes is free.
 class NoPadlock {
 public:
