@@ -13,39 +13,29 @@ namespace {
 
 // Pixels of the canvas that a prop may reach past a side unnoticed.
 constexpr float kSlack = 4;
-// Below this share of its model's height over its object's origin lie the soft shadows on the counter, which may
-// reach past a side too. A share, since the burger's kitchen is a tenth the size of the donut's.
-constexpr float kShadowShare = .02f;
-
-// The height of the model's highest point above its object's origin, over all its parts.
-float height_of(const Object& model) {
-    float tallest = 0;
-    for (const auto& component : model.components()) {
-        if (const auto* part = dynamic_cast<const MeshRenderer*>(component.get())) {
-            for (const Vertex& vertex : part->mesh->vertices) tallest = std::max(tallest, vertex.position.y);
-        }
-    }
-    return tallest;
-}
+// Below this height over the prop's own foot lie the soft shadows on the counter, which may reach past a side too.
+constexpr float kShadowHeight = .03f;
 
 // Whether a triangle of the part reaches across the left or the right side of the picture.
 bool cut_by_a_side(const MeshRenderer& part, const ScreenProjection& on_screen) {
     const Mat4 place = part.object().matrix();
+    const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
     const std::vector<std::uint32_t>& indices = part.mesh->indices;
-    const float width = screen_size().x, shadows = kShadowShare * height_of(part.object());
+    const float width = screen_size().x;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        float low = width, high = 0, top = -1e9f;
+        float low = width, high = 0, top = 0;
         bool in_front = true;
         for (size_t corner = i; corner < i + 3; corner++) {
             const Vec3 point = transform_point(place, vertices[indices[corner]].position);
             const Vec3 seen = on_screen.world_to_screen(point);
-            top = std::max(top, vertices[indices[corner]].position.y);
+            top = std::max(top, point.y);
             in_front = in_front && seen.z > 0;
             low = std::min(low, seen.x);
             high = std::max(high, seen.x);
         }
-        if (in_front && top > shadows && ((low < -kSlack && high > 0) || (low < width && high > width + kSlack))) {
+        if (in_front && top > foot + kShadowHeight &&
+            ((low < -kSlack && high > 0) || (low < width && high > width + kSlack))) {
             return true;
         }
     }
@@ -66,8 +56,13 @@ Condition dressing_uncut() {
 }  // namespace
 
 void expect_dressing_uncut(Player& player) {
-    player.wait_until(hint_showing() &&
-                      Condition{"the camera at rest", [] { return !is_tweening(main_camera().object()); }});
+    const Condition at_rest{"the camera at rest", [] {
+                                // Some levels carry the camera on a frame that glides between the stations.
+                                for (const Object* it = &main_camera().object(); it; it = it->parent())
+                                    if (is_tweening(*it)) return false;
+                                return true;
+                            }};
+    player.wait_until(hint_showing() && at_rest);
     player.expect(dressing_uncut());
 }
 
