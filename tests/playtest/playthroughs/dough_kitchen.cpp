@@ -24,7 +24,7 @@ bool cut_by_a_side(const MeshRenderer& part, const ScreenProjection& on_screen) 
     const std::vector<std::uint32_t>& indices = part.mesh->indices;
     const float width = screen_size().x;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        float low = width, high = 0, top = 0;
+        float low = width, high = 0, top = foot;
         bool in_front = true;
         for (size_t corner = i; corner < i + 3; corner++) {
             const Vec3 point = transform_point(place, vertices[indices[corner]].position);
