@@ -13,12 +13,13 @@ namespace {
 
 // Pixels of the canvas that a prop may reach past a side unnoticed.
 constexpr float kSlack = 4;
-// Below this height lie the soft shadows on the counter, which may reach past a side too.
+// Below this height over the prop's own foot lie the soft shadows on the counter, which may reach past a side too.
 constexpr float kShadowHeight = .03f;
 
 // Whether a triangle of the part reaches across the left, the right or the top side of the picture.
 bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen) {
     const Mat4 place = part.object().matrix();
+    const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
     const std::vector<std::uint32_t>& indices = part.mesh->indices;
     const Vec2 size = screen_size();
@@ -36,7 +37,7 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen)
         }
         const bool across_a_side = (low.x < -kSlack && high.x > 0) || (low.x < size.x && high.x > size.x + kSlack);
         const bool across_the_top = low.y < size.y && high.y > size.y + kSlack && high.x > 0 && low.x < size.x;
-        if (in_front && top > kShadowHeight && (across_a_side || across_the_top)) return true;
+        if (in_front && top > foot + kShadowHeight && (across_a_side || across_the_top)) return true;
     }
     return false;
 }
@@ -55,8 +56,13 @@ Condition dressing_uncut() {
 }  // namespace
 
 void expect_dressing_uncut(Player& player) {
-    player.wait_until(hint_showing() &&
-                      Condition{"the camera at rest", [] { return !is_tweening(main_camera().object()); }});
+    const Condition at_rest{"the camera at rest", [] {
+                                // Some levels carry the camera on a frame that glides between the stations.
+                                for (const Object* it = &main_camera().object(); it; it = it->parent())
+                                    if (is_tweening(*it)) return false;
+                                return true;
+                            }};
+    player.wait_until(hint_showing() && at_rest);
     player.expect(dressing_uncut());
 }
 
