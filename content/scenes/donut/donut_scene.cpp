@@ -49,6 +49,8 @@ void add_room(const DoughKitchen& kitchen) {
     dress_foreground(kitchen, {-by_screen(2.35f, 1.9f), 0, by_screen(-1.15f, -.3f)},
                      {by_screen(2.35f, 1.75f), 0, -1.15f}, 0);
     if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMixerX - 4.3f, 0, -.85f}, {kMixerX + 3.3f, 0, -.85f}, 1);
+    // The widest screen sees the counter far either side of the donut machine's mat.
+    if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMachineX - 3.6f, 0, -.7f}, {kMachineX + 6, 0, -.7f}, 1);
     dress_foreground(kitchen, {kBagX + .5f - by_screen(3.2f, 2.1f), 0, by_screen(-1.15f, -.6f)},
                      {kBagX + .5f + by_screen(3.2f, 1.9f), 0, -1.15f}, 1);
     add_model(kitchen.root, "Mat", {{kPanX, 0, -.3f}}, place_mat({6.8f, 3.3f}, 0xFF8FB2));
