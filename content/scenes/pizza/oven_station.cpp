@@ -83,23 +83,47 @@ Vec3 beside_the_oven(float away) {
     return {kPanComesFrom.x * aside, kPanComesFrom.y * lifted, glm::mix(forward, kPanComesFrom.z, lifted)};
 }
 
+// Where a quick finger pushes the pan in while it is still on its way from the table, `away` of the trip short of the
+// mouth, its look goes back along the slide to the mouth in the first part of the push, and in from there: from the
+// mouth, when it has gone `done` of the push.
+Vec3 pushed_in_on_its_way(float away, float done) {
+    const float back = std::min(.5f, 2 * away);
+    if (done < back) return beside_the_oven(away * (1 - done / back));
+    return (PizzaPan::kInOven - PizzaPan::kAtOvenMouth) * ((done - back) / (1 - back));
+}
+
 // The pan's trips between the table and the oven are straight lines that run right past the camera at the oven, where
 // the pan would sweep across the picture, huge. Seen from there, it slides along the oven's front instead: slowly near
 // the mouth, so that the baked pizza is seen whole as it comes out even where the sides of the picture are lost, and
-// quickly out at the edge.
+// quickly out at the edge. A push on its way in is a straight line from where the trip was cut short.
 void slide_along_the_oven(PizzaPan& pan) {
+    struct CutShort {
+        Vec3 at;
+        float away = 0;
+    };
     Object &object = pan.object(), &look = *object.find_child("Pan");
     const Vec3 rest = look.local_position();
-    every_step(object, [&object, &look, rest] {
+    const auto cut_short = std::make_shared<CutShort>();
+    every_step(object, [&object, &look, rest, cut_short] {
         look.set_local_position(rest);
         const Vec3 at = object.local_position();
+        const auto seen_at = [&](Vec3 from_the_mouth) {
+            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + from_the_mouth);
+        };
         for (const Vec3 table : {PizzaPan::kToppingPlace, PizzaPan::kServed}) {
             const Vec3 trip = PizzaPan::kAtOvenMouth - table;
             const float done = glm::dot(at - table, trip) / glm::dot(trip, trip);
             if (done <= 0 || done >= 1 || glm::distance(at, table + trip * done) > .01f) continue;
-            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + beside_the_oven(1 - done));
+            *cut_short = {at, table == PizzaPan::kToppingPlace ? 1 - done : 0};
+            seen_at(beside_the_oven(1 - done));
             return;
         }
+        if (glm::distance(at, PizzaPan::kInOven) < .01f) cut_short->away = 0;
+        const Vec3 push = PizzaPan::kInOven - cut_short->at;
+        const float done = glm::dot(at - cut_short->at, push) / glm::dot(push, push);
+        if (cut_short->away <= 0 || done <= 0 || done >= 1 || glm::distance(at, cut_short->at + push * done) > .01f)
+            return;
+        seen_at(pushed_in_on_its_way(cut_short->away, done));
     });
 }
 

@@ -48,8 +48,11 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(right_of_the_pot, .95f, 0), whole_across(5.3f, 1.8f), 32));
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it.
     manager.posStove = station(viewpoint({-3.2f, -2.85f, 11.7f}, 8.1f, 24));
-    // Wide enough for the blender's lid set down on its left and the pot's on the pot's right.
-    manager.posMixerPot = station(viewpoint({-13.35f, -2.25f, 12.3f}, whole_across(5.7f, 2), 22));
+    // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
+    // beyond the pot's lid: the view leans away from it, the more where the picture is wider.
+    const float wideness = 1 - narrowness(20.f / 9);
+    const float from_the_stove = .25f + wideness * wideness;
+    manager.posMixerPot = station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));

@@ -5,8 +5,10 @@
 #include "content/props/kitchen/stove.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/scenes/pizza/tools.h"
+#include "engine/core/application.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/pizza/sauce_pot.h"
 #include "games/pizza/stove_switch.h"
@@ -37,6 +39,29 @@ Object& add_pot_look(PotForSauce& pot) {
         lifted.set_position(at + kUp * (hob * on_stove + over_jar));
     });
     return look;
+}
+
+void collect_renderers(const Object& object, std::vector<MeshRenderer*>& found) {
+    for (const auto& component : object.components())
+        if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get())) found.push_back(renderer);
+    for (const auto& child : object.children()) collect_renderers(*child, found);
+}
+
+// Whether the part's bounds, seen from the camera, reach into the picture.
+bool in_picture(const Camera& camera, MeshRenderer& part) {
+    const ScreenProjection on_screen(camera);
+    const Bounds bounds = part.world_bounds();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; corner++) {
+        const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                      corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 seen = on_screen.world_to_screen(at);
+        if (seen.z <= 0) continue;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    const Vec2 picture = screen_size();
+    return high.x > 0 && high.y > 0 && low.x < picture.x && low.y < picture.y;
 }
 
 // The lid's moves are a few hundredths long; its frame makes them reach from the rim to the counter beside the pot.
@@ -121,13 +146,19 @@ void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& co
     const Vec3 place{StoveBtn::kPotOnStove.x, kPizzeriaTop, StoveBtn::kPotOnStove.z};
     const StoveParts stove = add_stove(pizzeria.root, {place}, kStoveWidth, 0xB896FF);
     // No framing of the sauce view shows the lid set down on the pot's left whole and not the corner of the stove
-    // beyond it, and the wide views of the bottles, the mixer and the blender see that corner at their edge too. The
-    // stove is drawn while the sauce is made, from when the camera leaves the sauce view for it until it has come to
-    // the blender, where only that corner is left in the picture.
-    MeshRenderer& body = stove.object.require<MeshRenderer>();
-    every_step(stove.object, [&body, &pot, &lens = pizzeria.camera.object()] {
-        const float x = lens.position().x;
-        body.set_enabled(pot.is_shown() && x < kPotPlace.x - .1f && x > Manager::kPotByBlender.x);
+    // beyond it, and the wide views of the bottles and the mixer see that corner at their edge too. The stove is drawn
+    // while the sauce is made, from when the camera leaves the sauce view for it until it has gone to the blender, and
+    // goes only once none of it is in the picture; the blender's view leans away from it.
+    std::vector<MeshRenderer*> parts;
+    collect_renderers(stove.object, parts);
+    for (MeshRenderer* part : parts) part->set_enabled(false);
+    every_step(stove.object, [parts, &pot, &lens = pizzeria.camera, drawn = false]() mutable {
+        const float x = lens.object().position().x;
+        const bool wanted = pot.is_shown() && x < kPotPlace.x - .1f && x > Manager::kPotByBlender.x;
+        if (wanted == drawn || (drawn && std::ranges::any_of(parts, [&](auto* it) { return in_picture(lens, *it); })))
+            return;
+        drawn = wanted;
+        for (MeshRenderer* part : parts) part->set_enabled(drawn);
     });
     auto& knob = stove.knob.object.add<StoveBtn>();
     wire_switch(pizzeria, knob, stove.knob, "StoveKnob");

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "tests/playtest/playthrough.h"
@@ -124,18 +125,43 @@ const Condition pan_on_the_rack{"the pan on the rack", [] {
                                     return at.z > holds.min.z && at.z < holds.max.z && at.y > holds.min.y;
                                 }};
 
+// Seen from the oven, the pan comes in from beside it and goes in at its mouth, whenever it is tapped: it never comes
+// nearer the camera than the open door reaches, unless it is still at the table behind the camera.
+const Condition pan_beyond_the_door{"the pan no nearer the camera than the open oven door", [] {
+                                        const Object* pan = Target("PizzaPan/Pan").find();
+                                        const Object* door = Target("OvenDoor").find();
+                                        if (!pan || !door) return true;
+                                        const ScreenProjection on_screen(main_camera());
+                                        const float reach = door->require<BoxCollider>().bounds().size.y;
+                                        const float hinge = on_screen.world_to_screen(door->position()).z;
+                                        const float pan_depth = on_screen.world_to_screen(pan->position()).z;
+                                        return pan_depth < 0 || pan_depth > hinge - reach;
+                                    }};
+
+void push_in(Player& player) {
+    const StepCheck in_view(player.device(), [&player] {
+        if (!pan_beyond_the_door.holds()) player.device().shoot("pan before the door");
+        player.expect(pan_beyond_the_door);
+    });
+    const int swings = player.device().times_traced("sound", "oven-door");
+    player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
+    // The impatient player taps the pan while it is still on its way.
+    player.wait(player.is_impatient() ? 1.1f : 1.3f);
+    player.look("pan on its way in");
+    player.tap("PizzaPan", {"the pan pushed in", [] {
+                                const Object* pan = Target("PizzaPan").find();
+                                return pan->position().z > 11.8f && !is_tweening(*pan);
+                            }});
+}
+
 void bake(Player& player) {
     const StepCheck on_the_rack(player.device(), [&player] {
         if (!pan_on_the_rack.holds()) player.device().shoot("pan off the rack");
         player.expect(pan_on_the_rack);
     });
     const int swings = player.device().times_traced("sound", "oven-door");
-    const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
     expect_dressing_uncut(player);
-    player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
-    player.wait(1.3f);
-    player.look("pan on its way in");
-    player.tap("PizzaPan", pushed_in);
+    push_in(player);
     player.tap("OvenDoor", door_swung(player, swings + 2));
     player.tap("OvenSwitch", appeared("BakedPizza"));
     player.wait(4);
