@@ -1,6 +1,7 @@
 #include "content/props/food/sweets.h"
 #include "content/props/kitchen/dressing.h"
 #include "content/props/kitchen/packets.h"
+#include "content/props/staging.h"
 #include "content/scenes/candy/sweet_shop.h"
 
 namespace {
@@ -28,14 +29,17 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .shelves = {-7.6f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);
+    // The cookie jar stands clear of the melting pot's left handle, and on a narrower screen, whose left side would cut
+    // it and the lollipops beside it, they all step out of the picture. Nothing stands behind the apples, where their
+    // sticks would cross it.
+    const float aside = narrowness(16.f / 9), further = narrowness(20.f / 9);
     // Far enough right that the right-hand apple's stick never crosses the lollipops: out of a 4:3 picture.
     const std::pair<float, Model> props[] = {{-15.6f, plant},
                                              {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
                                              {-13, sugar_bag(1.35f)},
-                                             {-6.6f, utensil_pot(1.5f)},
-                                             {-5.2f, lollipops},
-                                             {-4, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)},
-                                             {.3f, sprinkle_bowl(.5f)},
+                                             {-7.4f - 1.6f * further, utensil_pot(1.5f)},
+                                             {-6.1f - 2 * further, lollipops},
+                                             {-4.9f - aside, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)},
                                              {5.6f, lollipops},
                                              {6.9f, plant}};
     for (const auto& [x, model] : props) add_model(kitchen, "Dressing", {{x, 0, kBackRow}}, Model().stand(model, at()));

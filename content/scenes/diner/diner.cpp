@@ -27,20 +27,25 @@ Model tomato_bowl(float radius) {
 }
 
 // All of it stands along the wall, behind the lane in which the tools slide in and out.
+// On a screen wider than 16:9 the views reach further along the counter, so what stands between two stations comes in
+// toward its own, or is left out where no place keeps it whole in both views.
 void dress_counter(Object& stage, Tint mat) {
+    const float wide = wideness();
     Model board, stove, fryer;
-    board.stand(potted_plant(.55), at(-1.5, 0, .8)).stand(tomato_bowl(.23), at(-1.85, 0, .25));
-    board.stand(utensil_pot(.58), at(1.38, 0, .85)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.1, 0, .75));
-    add_model(stage, "BoardDressing", {kBoardPlace}, board);
+    board.stand(potted_plant(.55), at(-1.5, 0, .8)).stand(tomato_bowl(.23), at(-1.85 + .25f * wide, 0, .25));
+    board.stand(utensil_pot(.58), at(1.38, 0, .85));
+    if (wide == 0) board.stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.1, 0, .75));
+    add_model(stage.add_child("BoardDressing", {kBoardPlace}), "Dressing", {}, board);
 
     // The pan's handle reaches back to the left, over nothing taller than the tomatoes. Nothing stands right behind
     // the place beside the stove where the tools wait, so that each of them reads by itself.
-    stove.stand(tomato_bowl(.24), at(-1.08, 0, .1)).stand(cup(.28, 0xB896FF), at(-1.6, 0, .5));
-    stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.72, 0, .95));
-    // A screen narrower than 16:10 has no room for the pot beyond the tin: there it stands out of the picture.
-    stove.stand(utensil_pot(.62, 0xFF9DBE), at(2.1f + .5f * narrowness(1.6f), 0, .9));
+    stove.stand(tomato_bowl(.24), at(-1.08, 0, .1)).stand(cup(.28, 0xB896FF), at(-1.6 + .3f * wide, 0, .5));
+    // A screen narrower than 16:10 has no room for the pot beyond the tin: there it stands out of the picture. On one
+    // wider than 16:9 the fryer's view would cut the tin, and the pot stands nearer, where that view leaves it out.
+    if (wide == 0) stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.72, 0, .95));
+    stove.stand(utensil_pot(.62, 0xFF9DBE), at(2.1f + .5f * narrowness(1.6f) - .35f * wide, 0, .9));
     stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
-    add_model(stage, "StoveDressing", {kStovePlace}, stove);
+    add_model(stage.add_child("StoveDressing", {kStovePlace}), "Dressing", {}, stove);
 
     // The basket's handle reaches out to the right, over bare counter: the oil stands on the left, by the potatoes.
     fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-1.1, 0, .55).turn(-12));
@@ -48,12 +53,14 @@ void dress_counter(Object& stage, Tint mat) {
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
-    fryer.stand(bottle(.55, {"Oil", Emblem::Drop, 0x52C940}, 0xFFC43A), at(-1.65, 0, .62));
+    if (wide == 0) fryer.stand(bottle(.55, {"Oil", Emblem::Drop, 0x52C940}, 0xFFC43A), at(-1.65, 0, .62));
     fryer.stand(potted_plant(.55), at(1.75, 0, .6)).stand(cup(.28, 0xFF9DBE), at(2.25, 0, .5));
-    add_model(stage, "FryerDressing", {kFryerPlace}, fryer);
+    add_model(stage.add_child("FryerDressing", {kFryerPlace}), "Dressing", {}, fryer);
 }
 
 }  // namespace
+
+float wideness() { return std::max(0.f, 1 - 2 * narrowness(20.f / 9)); }
 
 Object& Diner::add_station(std::string name, const StationView& view) const {
     return stage.add_child(std::move(name), view.pose());

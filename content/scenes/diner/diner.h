@@ -32,6 +32,10 @@ struct Diner {
     void cheer_when(Vec3 place, std::function<bool()> condition) const;
 };
 
+// 0 on a screen of 16:9 or narrower, 1 on one of 20:9 or wider, and in between on the others: for a view or a prop
+// that would otherwise meet the neighbouring station's view.
+float wideness();
+
 // The room, its dressing, the sound, the interface, and the manager's camera and banner.
 Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& stage, const KitchenTheme& theme);
 

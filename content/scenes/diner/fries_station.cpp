@@ -48,7 +48,9 @@ Model fries_heap(float width, int count, Tint color) {
 }
 
 void add_fries_station(const Diner& diner, susuage::SausageManager& manager, Tint color) {
-    manager.cam_friesPos = diner.add_station("FryerView", {kFryerPlace + Vec3(.1f, .44f, -.06f), 1.85f, 32});
+    // On a screen wider than 16:9 it leans away from the stove, whose utensil pot would be cut at the left.
+    manager.cam_friesPos =
+        diner.add_station("FryerView", {kFryerPlace + Vec3(.1f + .55f * wideness(), .44f, -.06f), 1.85f, 32});
     const FryerParts fryer = add_fryer(diner.stage, {kFryerPlace}, kFryerWidth, color);
     fryer.power.material->texture = fryer.power.on;
     add_model(fryer.object, "Posts", {}, basket_posts());

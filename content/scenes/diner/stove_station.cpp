@@ -6,8 +6,10 @@
 #include "content/scenes/diner/stations.h"
 
 Object& add_stove_station(const Diner& diner, susuage::SausageManager& manager, Tint stove_color, Tint pan_color) {
-    // It looks low enough that the hand on the knob stays clear of a banner of two lines.
-    Object& station = diner.add_station("StoveView", {kStovePlace + Vec3(.38f, .21f, -.03f), 1.95f, 31});
+    // It looks low enough that the hand on the knob stays clear of a banner of two lines. On a screen wider than 16:9
+    // it leans toward the board, so that the fryer's potato bag stays out of the picture.
+    Object& station =
+        diner.add_station("StoveView", {kStovePlace + Vec3(.38f - .2f * wideness(), .21f, -.03f), 1.95f, 31});
     manager.cam_sausageFrypanPos = station;
 
     const StoveParts stove = add_stove(diner.stage, {kStovePlace}, 1, stove_color);

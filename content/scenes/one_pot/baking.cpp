@@ -118,7 +118,9 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     button.canIgniteOn = false;
     button.ovenLightGO = add_heat(diner, oven, tray.object());
 
-    manager.cam_OvenPos = diner.add_station("OvenView", {kOvenPlace + Vec3(.55f, .48f, 0), 2.25f, 21});
+    // A narrower screen steps back, so that the Done button in the corner stays clear of the trivet.
+    manager.cam_OvenPos =
+        diner.add_station("OvenView", {kOvenPlace + Vec3(.55f, .48f, 0), 2.25f + .4f * narrowness(16.f / 9), 21});
     door.camAfterBaking = manager.cam_OvenPos;
     // Close enough to fill the picture, with the oven's face whole below the timer and the tray above the banner.
     door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .74f, .4f), 1.62f, 13});

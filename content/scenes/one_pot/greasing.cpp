@@ -105,8 +105,12 @@ void add_greasing(const Diner& diner, OnePotManager& manager, Object& grill) {
     const Vec3 can_place = diner.stage.to_local({Spray::kFarRight.x, 0, (Spray::kNearLeft.y + Spray::kFarRight.y) / 2});
     manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.4f, 30});
     Object& set = diner.stage.add_child("Greasing", {can_place}).hide();
-    // Otherwise its top peeks in under the bar. The camera is at the stove when the set appears, out of sight of it.
-    when_shown(set, [&grill] { grill.hide(); });
+    // Otherwise its top peeks in under the bar, and on a wide screen the board's plant and tomatoes, long done with,
+    // are cut in the top corner. The camera is at the stove when the set appears, out of sight of both.
+    when_shown(set, [&grill, &board = *diner.stage.find_child("BoardDressing")] {
+        grill.hide();
+        board.hide();
+    });
     Object& ingredients = set.add_child("Ingredients");
     add_table(set, ingredients);
     Object& tray = add_standing(set, "EmptyTray", {kTrayPlace}, baking_tray());

@@ -51,7 +51,8 @@ susuage::Sausage_SlicedSausage& add_sausage(Object& board, float z) {
     for (int i = 0; i < kChops; ++i) {
         Object& piece = add_model(whole.object(), "Slice", {{kFirstSliceX - i * kThickness, kWidth / 2, z}}, slice);
         piece.layer = kUntouchableLayer;
-        piece.add<BoxCollider>(Vec3(kThickness * .96f, kWidth * .9f, kWidth * .9f));
+        // Its box holds the whole round, so that no slice in the pile sinks its rim into another.
+        piece.add<BoxCollider>(Vec3(kThickness * .96f, kWidth, kWidth));
         // The sausage holds together until the knife comes.
         RigidBody& body = add_kinematic_body(piece);
         body.bounce = .25f;

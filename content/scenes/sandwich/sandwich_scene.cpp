@@ -61,8 +61,9 @@ void build_sandwich(Object& root) {
     // A narrower screen steps back, to keep the board's handle in the picture.
     manager.cam_bunSlicePos =
         diner.add_station("BoardView", {kBoardPlace + Vec3(0, .2f, -.02f), 2.15f + .25f * narrowness(16.f / 9), 34});
-    add_model(diner.stage, "Board", {kBoardPlace + Vec3(0, 0, .03f)},
-              chopping_board({2.45f, kBoardHeight, 1.45f}, 0x9FE8D4));
+    // Deep enough that the bun's top, set aside behind the loaf, lies wholly on it.
+    add_model(diner.stage, "Board", {kBoardPlace + Vec3(0, 0, .13f)},
+              chopping_board({2.45f, kBoardHeight, 1.65f}, 0x9FE8D4));
     add_loaf_slicing(diner, manager);
 
     Object& pan = add_stove_station(diner, manager, 0xB896FF, 0xFF6F7D);
