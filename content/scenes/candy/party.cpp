@@ -29,9 +29,18 @@ void add_table(const SweetShop& shop) {
     for (float left : {-15.f, -10.f, -5.f, 0.f, 5.f, 10.f}) {
         add_model(party, "Flags", {}, bunting({left, 2.7f, kWall - .2f}, {left + 5, 2.7f, kWall - .2f}, 8));
     }
-    add_model(party, "Balloons", {{-3.6f, 0, 2.6f}}, balloon_bunch(2.7f));
-    add_model(party, "Treats", {{3.9f, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
-    add_model(party, "Gift", {{-5, 0, 1.7f}}, Model().stand(gift(.9f, 0xFFD957, 0xFF74A4), at().turn(-20)));
+    // The swing carries what stands beside the plate across the picture, the balloons behind the left-hand apple:
+    // nearer the plate they would pass behind its stick. A narrower screen loses the sides of the picture, so there the
+    // balloons are smaller, to stay whole and out from under the buttons in the top corner, and the treats stand
+    // nearer.
+    const float narrow = narrowness(20.f / 9);
+    add_model(party, "Balloons", {{-3.45f, 0, 2}}, balloon_bunch(2.7f - .3f * narrow));
+    add_model(party, "Treats", {{3.9f - .3f * narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
+    // Only a wide screen has room for a second gift beyond them.
+    if (narrow < .6f) {
+        add_model(party, "Gift", {{-5 + .9f * narrow, 0, 1.7f}},
+                  Model().stand(gift(.9f, 0xFFD957, 0xFF74A4), at().turn(-20)));
+    }
 }
 
 // To and fro rather than all the way round, which would lose the faces.
@@ -61,7 +70,7 @@ Object& add_celebration(const SweetShop& shop) {
     when(
         chef.object, [] { return true; },
         [=, &camera = *shop.manager.cameraGO, &sounds = shop.sounds] {
-            const Pose view = viewpoint({.7f * narrow, .85f, 0}, 4.5f + 1.3f * narrow, 17);
+            const Pose view = viewpoint({.45f * narrow, .78f, 0}, 4.5f + 1.9f * narrow, 17);
             glide_and_turn(camera, view.at, view.angles, kRiseTime, Ease::InOutSine);
             glide(chef.object, place, .7f, Ease::OutBack);
             chef.animator.set_trigger("Clap2");

@@ -28,6 +28,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .shelves = {-7.6f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);
+    // Far enough right that the right-hand apple's stick never crosses the lollipops: out of a 4:3 picture.
     const std::pair<float, Model> props[] = {{-15.6f, plant},
                                              {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
                                              {-13, sugar_bag(1.35f)},
@@ -35,7 +36,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                              {-5.2f, lollipops},
                                              {-4, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)},
                                              {.3f, sprinkle_bowl(.5f)},
-                                             {4.2f, lollipops},
-                                             {5.5f, plant}};
+                                             {5.6f, lollipops},
+                                             {6.9f, plant}};
     for (const auto& [x, model] : props) add_model(kitchen, "Dressing", {{x, 0, kBackRow}}, Model().stand(model, at()));
 }

@@ -30,14 +30,15 @@ Model tomato_bowl(float radius) {
 void dress_counter(Object& stage, Tint mat) {
     Model board, stove, fryer;
     board.stand(potted_plant(.55), at(-1.5, 0, .8)).stand(tomato_bowl(.23), at(-1.85, 0, .25));
-    board.stand(utensil_pot(.58), at(1.55, 0, .82)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.05, 0, .75));
+    board.stand(utensil_pot(.58), at(1.38, 0, .85)).stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.1, 0, .75));
     add_model(stage, "BoardDressing", {kBoardPlace}, board);
 
-    // The pan's handle reaches back to the left, over nothing taller than the tomatoes.
+    // The pan's handle reaches back to the left, over nothing taller than the tomatoes. Nothing stands right behind
+    // the place beside the stove where the tools wait, so that each of them reads by itself.
     stove.stand(tomato_bowl(.24), at(-1.08, 0, .1)).stand(cup(.28, 0xB896FF), at(-1.6, 0, .5));
-    stove.stand(utensil_pot(.62, 0xFF9DBE), at(1.15, 0, .9));
-    stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.65, 0, .82));
-    stove.stand(potted_plant(.55, 0x7CD0FF), at(2.1, 0, .75));
+    stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.72, 0, .95));
+    // A screen narrower than 16:10 has no room for the pot beyond the tin: there it stands out of the picture.
+    stove.stand(utensil_pot(.62, 0xFF9DBE), at(2.1f + .5f * narrowness(1.6f), 0, .9));
     stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
     add_model(stage, "StoveDressing", {kStovePlace}, stove);
 
@@ -109,7 +110,7 @@ Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose
                              .ceiling = 4,
                              .scale = .85f,
                              .windows = {-6.1f, 0, 4.4f, 9.1f, 13.2f},
-                             .shelves = {-2.8f, 1.8f, 7.4f, 14.8f},
+                             .shelves = {-2.8f, 1.8f, 14.8f},
                              .theme = theme});
     dress_counter(stage, theme.cupboards.deeper(.5f));
     return diner;

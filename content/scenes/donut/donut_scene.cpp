@@ -2,6 +2,8 @@
 
 #include "content/props/dishes/dishes.h"
 #include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/packets.h"
+#include "content/props/kitchen/vessels.h"
 #include "content/props/ui/banner.h"
 #include "content/props/ui/buttons.h"
 #include "content/props/ui/pictures.h"
@@ -33,13 +35,22 @@ void add_room(const DoughKitchen& kitchen) {
     dress_station(kitchen, kBagX + .6f, by_screen(5, 3.8f, kWhole), 2);
     dress_station(kitchen, 0, by_screen(4, 2.6f, kWhole), 0);
     dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 5.2f, kWhole), 1);
-    // The props to the right of the tray would be cut by the side of the oven's view on all but the widest screens.
+    // The props to the right of the tray would be cut by the side of the oven's view on all but the widest screens;
+    // there a milk carton and a cup stand nearer, by the tray's back corner.
     dress_station(kitchen, kPanX, by_screen(6.2f, 4.4f), 2,
                   is_as_wide_as(20.f / 9) ? DressedSides::Both : DressedSides::Left);
+    if (!is_as_wide_as(20.f / 9)) {
+        Model m;
+        m.stand(carton(1.2f), at(kPanX + 2.55f, 0, 1.8f).turn(14));
+        m.stand(cup(.5f, 0xFF9DB5), at(kPanX + 2.7f, 0, 1.15f).turn(-20));
+        add_model(kitchen.root, "Dressing", {}, m);
+    }
     dress_station(kitchen, kCounterOvenX, by_screen(5, 4.2f, kWhole), 0);
     dress_foreground(kitchen, {-by_screen(2.35f, 1.9f), 0, by_screen(-1.15f, -.3f)},
                      {by_screen(2.35f, 1.75f), 0, -1.15f}, 0);
     if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMixerX - 4.3f, 0, -.85f}, {kMixerX + 3.3f, 0, -.85f}, 1);
+    // The widest screen sees the counter far either side of the donut machine's mat.
+    if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMachineX - 3.6f, 0, -.7f}, {kMachineX + 6, 0, -.7f}, 1);
     dress_foreground(kitchen, {kBagX + .5f - by_screen(3.2f, 2.1f), 0, by_screen(-1.15f, -.6f)},
                      {kBagX + .5f + by_screen(3.2f, 1.9f), 0, -1.15f}, 1);
     add_model(kitchen.root, "Mat", {{kPanX, 0, -.3f}}, place_mat({6.8f, 3.3f}, 0xFF8FB2));

@@ -62,7 +62,14 @@ void add_greasing_and_piping(const DoughKitchen& kitchen, Manager& manager, Obje
         button.donutsArray.push_back(rising);
     }
 
-    Bread_OilSpray& spray = add_oil_spray(kitchen, tray, moulds(), .38f);
+    // The can waits on the counter behind the tray, past the mat's edge, and tips forward on its front edge to spray;
+    // far enough back that it does not reach the tray's rim as it tips.
+    const SprayStance behind{.from_spot = {0, -kTrayFloor, 0},
+                             .tilt = {-20, 0, 0},
+                             .pivot = {0, -kSprayCanHeight / 2, -kSprayCanRadius},
+                             .turn = -50,
+                             .line_z = kTray.z / 2 + .48f};
+    Bread_OilSpray& spray = add_oil_spray(kitchen, tray, moulds(), .38f, behind);
     spray.methodGO = bag.object();
     spray.methodToCall = "CanIntract";
     spray._managerDonut = manager.object();

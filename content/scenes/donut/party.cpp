@@ -41,12 +41,15 @@ void add_table(Object& party) {
     add_model(party, "Table", {{0, kFloor, kTableBack - 4}}, checked_table({19, -kFloor, 8}, .42f));
 
     // On a narrower screen the treats close in on the plate, to keep whole in the picture; the balloons would be cut
-    // there by one view or another, and are left out.
+    // there by one view or another, and are left out. On the widest they stand low and near, below the top of the
+    // decorating view and clear of the buttons in its corner.
     Model treats;
     treats.stand(macaron_plate(.62f), at(by_screen(-2.8f, -2.55f), 0, 2.1f));
     treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, 1.7f));
     treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(by_screen(-2.1f, -1.7f), 0, 2.3f).turn(-25));
-    if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(2.9f), at(-4.15f, 0, 2.45f));
+    if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(1.4f), at(-4.1f, 0, .6f));
+    treats.stand(gift(.72f, 0xFFD957, 0x5FC6FA), at(by_screen(-3.75f, -3.3f), 0, 2.4f).turn(-20));
+    treats.stand(gift(.66f, 0xFF9DBE, 0xFFF3A8), at(by_screen(3.75f, 2.2f), 0, 2.35f).turn(25));
     add_model(party, "Treats", {}, treats);
 }
 

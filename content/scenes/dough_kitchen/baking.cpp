@@ -7,6 +7,8 @@
 namespace {
 
 constexpr Tint kOil = 0xFFD84A;
+// The mist fades out before it has gone its whole reach; this much further, it is seen to land on the spot.
+constexpr float kMistReach = 1.5f;
 
 }  // namespace
 
@@ -42,9 +44,6 @@ Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const st
     spray.boxCollider = object.add<BoxCollider>(Vec3(.95f, kSprayCanHeight + .1f, .7f), middle);
     spray.rotateValue = stance.tilt;
     const Vec3 nozzle = middle + from_euler(turn) * Vec3(-.11f, .44f, 0) * kSprayCanHeight;
-    const Vec3 to_spot = glm::conjugate(from_euler(stance.tilt)) * -stance.from_spot - nozzle;
-    spray.particle =
-        add_particles(object, nozzle, spray_mist(glm::length(to_spot), glm::normalize(to_spot))).object().hide();
     spray.soundOnMethod = "PlaySpraySound";
     spray.soundOffMethod = "StopSpraySound";
 
@@ -54,13 +53,35 @@ Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const st
     film.material.blend = Blend::Alpha;
     film.material.color.a = .5f;
     const SharedModel sheen = Model(lathe({{sheen_radius, 0}, {sheen_radius * .9f, .015f}, {0, .02f}}, 20, 0), film);
+    // One mist for each way from the can to its spot, which the can takes up as it moves on to that spot.
+    std::vector<Vec3> ways;
+    std::vector<Ref<Object>> mists, mist_for_spot;
     for (Vec3 spot : spots) {
-        places.push_back(kRight * kPanX + spot + stance.from_spot);
+        Vec3 from_spot = stance.from_spot;
+        if (stance.line_z) from_spot.z = *stance.line_z - spot.z;
+        places.push_back(kRight * kPanX + spot + from_spot);
         sheens.push_back(add_model(pan, "Sheen", {.at = spot + kUp * .01f, .scale = Vec3(0)}, sheen));
+        if (std::ranges::find(ways, from_spot) == ways.end()) {
+            ways.push_back(from_spot);
+            const Vec3 to_spot = glm::conjugate(from_euler(stance.tilt)) * -from_spot - nozzle;
+            mists.push_back(
+                add_particles(object, nozzle, spray_mist(kMistReach * glm::length(to_spot), glm::normalize(to_spot)))
+                    .object()
+                    .hide());
+        }
+        mist_for_spot.push_back(mists.at(std::ranges::find(ways, from_spot) - ways.begin()));
     }
-    when_shown(spray.particle,
-               [&spray, sheens] { resize(sheens.at(spray.totalCount - 1), Vec3(1), .8f, Ease::OutSine, .2f); });
-    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, 0}, middle);
+    spray.particle = mists.front();
+    for (const Ref<Object>& mist : mists)
+        when_shown(*mist,
+                   [&spray, sheens] { resize(sheens.at(spray.totalCount - 1), Vec3(1), .8f, Ease::OutSine, .2f); });
+    if (mists.size() > 1)
+        every_step(object, [&spray, mist_for_spot] {
+            if (!spray.particle->is_shown())
+                spray.particle = mist_for_spot.at(std::min<size_t>(spray.totalCount - 1, mist_for_spot.size() - 1));
+        });
+    const float away_z = stance.line_z ? places[0].z : 0;
+    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, away_z}, middle);
     return spray;
 }
 

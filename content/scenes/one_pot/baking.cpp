@@ -25,7 +25,7 @@ constexpr Vec3 kOvenPlace{-4.4f, 0, 0};
 constexpr OvenDesign kOven{.size = {1.3f, 1.1f, .85f}, .shelf = .23f, .color = 0x7CD0FF};
 // From the oven's place.
 constexpr Vec3 kOvenFoot{0, 0, .62f};
-constexpr Vec3 kOnTrivet{1.17f, .12f, -.2f}, kOnDoor{0, .13f, -.2f};
+constexpr Vec3 kOnTrivet{1.17f, .12f, -.3f}, kOnDoor{0, .13f, -.2f};
 constexpr float kBakingTime = 9;
 
 // The switch shows this while the oven is on. The fan turns, the timer runs and the dish bakes.
@@ -97,8 +97,8 @@ void add_hints(const Diner& diner, const OvenParts& oven, Door& door, Switch& bu
 void add_baking(const Diner& diner, OnePotManager& manager) {
     Object& set = diner.stage.add_child("Baking", {kOvenPlace});
     Model dressing;
-    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(1.15f, 0, .75f)).stand(potted_plant(.6f), at(-1.15f, 0, .6f));
-    dressing.stand(jar(.48f, JarFilling::Cookies, 0xFF7FA5), at(1.8f, 0, .7f));
+    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(1.07f, 0, .9f)).stand(potted_plant(.6f), at(-1.15f, 0, .6f));
+    dressing.stand(jar(.48f, JarFilling::Cookies, 0xFF7FA5), at(1.93f, 0, .88f));
     add_model(set, "Dressing", {}, dressing.add_shadow(kOvenFoot, {.95f, .7f}));
 
     const OvenParts oven = add_oven(set, {kOvenFoot}, kOven);

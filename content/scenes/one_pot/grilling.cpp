@@ -65,7 +65,7 @@ void add_sizzle(const Diner& diner, susuage::SausageGrillPortion& holder) {
 }  // namespace
 
 Object& add_grilling(const Diner& diner, OnePotManager& manager) {
-    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f, 37}));
+    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f, 45}));
     Object& station = diner.stage.add_child("GrillStation");
     add_coal(add_grill(station, {}, kGrillWidth));
     // Wide enough apart that the grill's handles stand clear of the props on either side.

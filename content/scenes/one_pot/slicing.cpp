@@ -88,7 +88,9 @@ Knife& add_knife(const Diner& diner, Object& board) {
 }  // namespace
 
 void add_slicing(const Diner& diner, OnePotManager& manager) {
-    manager.cam_sausageSlicePos = diner.add_station("BoardView", {kBoardPlace + Vec3(-.05f, .24f, 0), 1.72f, 33});
+    // A narrower screen steps back, to keep the board's handle in the picture.
+    manager.cam_sausageSlicePos =
+        diner.add_station("BoardView", {kBoardPlace + Vec3(-.05f, .24f, 0), 1.72f + .22f * narrowness(16.f / 9), 33});
     Object& set = diner.stage.add_child("Slicing", {kBoardPlace, {0, kBoardTurn, 0}}).hide();
     add_standing(set, "Board", {}, chopping_board(kBoard, 0xA5DDFF));
     set.add<PhysicsSettings>().gravity = {0, -6 * diner.unit, 0};

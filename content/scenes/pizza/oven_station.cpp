@@ -11,6 +11,10 @@ namespace {
 constexpr float kBakingSeconds = 6.3f;
 constexpr float kUnderPan = PizzaPan::kInOven.y - .14f;
 constexpr Vec3 kPanComesFrom{12, 1.2f, -.6f};  // from the oven's mouth, beyond the right edge of its view
+constexpr Vec3 kRackSize{4.7f, .16f, 4.3f};
+// At the mouth the pan's back still reaches into the oven, past the front of its side walls: it comes this far forward
+// along the rack before it slides to the side.
+constexpr float kClearOfTheWalls = .45f;
 
 // Browns over the raw base from when it is shown, while any grated cheese melts.
 Object& add_baked_look(MANAGER_PizzaMaking& manager, Object& on_pan) {
@@ -34,12 +38,23 @@ Object& add_baked_look(MANAGER_PizzaMaking& manager, Object& on_pan) {
 // Slides out over the open door to meet the pan, carries it, and slides back in when it has left.
 void add_rack(Object& root, PizzaPan& pan) {
     const Vec3 inside{PizzaPan::kInOven.x, kUnderPan - .04f, PizzaPan::kInOven.z};
-    Object& rack = add_model(root, "OvenRack", {inside}, tray({4.7f, .16f, 4.3f}));
+    Object& rack = add_model(root, "OvenRack", {inside}, tray(kRackSize));
+    const Object& look = *pan.object().find_child("Pan");
     every_step(rack, [&, inside] {
         const Vec3 dish = pan.object().position();
         const bool carrying = std::abs(dish.x - inside.x) < .01f;
-        const float z = carrying ? dish.z : pan.canPushInTray ? PizzaPan::kAtOvenMouth.z : inside.z;
-        rack.set_local_position(approach(rack.position(), {inside.x, inside.y, z}, carrying ? 1 : frame_time() * 8));
+        // Where the pan's look is over the rack's way, on its trips to the table and back, the rack is under it.
+        const Vec3 seen = look.position();
+        const bool under_the_pan = std::abs(seen.x - inside.x) < kRackSize.x / 2;
+        float z = pan.canPushInTray ? PizzaPan::kAtOvenMouth.z : inside.z, pace = frame_time() * 8;
+        if (carrying) {
+            z = dish.z;
+            pace = 1;
+        } else if (under_the_pan) {
+            z = std::clamp(seen.z, PizzaPan::kAtOvenMouth.z, inside.z);
+            pace = frame_time() * 20;
+        }
+        rack.set_local_position(approach(rack.position(), {inside.x, inside.y, z}, pace));
     });
 }
 
@@ -57,6 +72,17 @@ void add_timer(const Pizzeria& pizzeria, OvenDoor& door) {
     });
 }
 
+// Where the pan's look is, from the oven's mouth, when it has gone `away` of its trip to the table: forward on the
+// rack, clear of the oven's walls, then along the rack to the side, lifted once it is past the rack's edge.
+Vec3 beside_the_oven(float away) {
+    constexpr float kForward = .1f;  // of the trip's first part, kept slow by the square
+    const float slid = away * away, aside = std::max(0.f, slid - kForward) / (1 - kForward);
+    const float off_the_rack = kRackSize.x / 2 / kPanComesFrom.x;
+    const float lifted = std::max(0.f, aside - off_the_rack) / (1 - off_the_rack);
+    const float forward = -kClearOfTheWalls * ramp(0, kForward, slid);
+    return {kPanComesFrom.x * aside, kPanComesFrom.y * lifted, glm::mix(forward, kPanComesFrom.z, lifted)};
+}
+
 // The pan's trips between the table and the oven are straight lines that run right past the camera at the oven, where
 // the pan would sweep across the picture, huge. Seen from there, it slides along the oven's front instead: slowly near
 // the mouth, so that the baked pizza is seen whole as it comes out even where the sides of the picture are lost, and
@@ -71,8 +97,7 @@ void slide_along_the_oven(PizzaPan& pan) {
             const Vec3 trip = PizzaPan::kAtOvenMouth - table;
             const float done = glm::dot(at - table, trip) / glm::dot(trip, trip);
             if (done <= 0 || done >= 1 || glm::distance(at, table + trip * done) > .01f) continue;
-            const float away = 1 - done;
-            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + kPanComesFrom * away * away);
+            look.set_position(look.position() + PizzaPan::kAtOvenMouth - at + beside_the_oven(1 - done));
             return;
         }
     });

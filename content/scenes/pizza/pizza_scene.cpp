@@ -39,7 +39,8 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posFlourBowlCollander = station(viewpoint(kSiftingPlace + Vec3(.2f, 1.35f, 0), 6, 25));
     manager.posFlourBowlWaterJug = station(viewpoint(kSiftingPlace + Vec3(1.1f, 1.5f, 0), 6.6f, 30));
     manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.3f, 0), 6.6f, 30));
-    manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.5f, -.8f), 7.9f, 24));
+    // High enough for the mixer's head when it is raised.
+    manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.95f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides
     // of the picture are lost, the view centres on the pot and steps back.
@@ -47,7 +48,8 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(right_of_the_pot, .95f, 0), whole_across(5.3f, 1.8f), 32));
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it.
     manager.posStove = station(viewpoint({-3.2f, -2.85f, 11.7f}, 8.1f, 24));
-    manager.posMixerPot = station(viewpoint({-13.35f, -2.25f, 12.3f}, whole_across(5.7f, 1.75f), 22));
+    // Wide enough for the blender's lid set down on its left and the pot's on the pot's right.
+    manager.posMixerPot = station(viewpoint({-13.35f, -2.25f, 12.3f}, whole_across(5.7f, 2), 22));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));
@@ -73,7 +75,8 @@ void add_close_ups(const Pizzeria& pizzeria) {
     move_to(viewpoint(kStoveView, 5.5f, 24), [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
     move_to(viewpoint({-14, -.75f, 12.3f}, 8.4f, 18), pot_lifted);
     move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
-    move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), 4.15f, 52),
+    // Nearly as wide on every screen, so that what stands beside the pizza is whole on each, or out of the picture.
+    move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), whole_across(4.15f, 2), 52),
             [&manager] { return manager.is_topping(); });
 }
 

@@ -21,10 +21,10 @@ constexpr float kPartyWallZ = PizzaPan::kToppingPlace.z + kServingWall;
 // views are all further off than the first, and the kitchen's are on its other side.
 constexpr float kWallSinksFrom = 7, kWallGoneAt = 2;
 
-Model tomato_bowl() {
+Model tomato_bowl(bool heaped = true) {
     Model m = small_bowl(.85f, 0x7CD0FF);
     for (int i = 0; i < 3; ++i) m.add(tomato(.7f), at(polar(i * kTau / 3, .36f, .42f)));
-    return m.add(tomato(.66f), at(0, .85f, 0));
+    return heaped ? m.add(tomato(.66f), at(0, .85f, 0)) : m;
 }
 
 // One object for each prop, so that only those in view are drawn.
@@ -34,14 +34,16 @@ void stand(Object& parent, const Model& model, float x, float z = kBackRow, floa
 
 void lay(Object& parent, const Model& mat, Vec3 place) { add_model(parent, "Mat", {place}, mat); }
 
+// The views along the counter lose more of its back at the sides the narrower the screen is, so nothing stands where
+// a side of any of them falls on some screen: each prop is whole in every view that shows it, or out of it.
 void dress_counter(Object& kitchen) {
     const Model plant = potted_plant(1.8f), tomatoes = tomato_bowl(), utensils = utensil_pot(2);
-    for (float x : {8.2f, -9.3f, -20.6f}) stand(kitchen, plant, x);
-    for (float x : {17.2f, -2.4f, -17.9f}) stand(kitchen, tomatoes, x, kBackRow - .15f);
-    for (float x : {18.9f, -8.f, 6.5f}) stand(kitchen, utensils, x);
-    stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 9.7f, 14.95f);
+    for (float x : {12.f, -28.2f}) stand(kitchen, plant, x);
+    stand(kitchen, tomatoes, 16.7f, kBackRow - .15f);
+    stand(kitchen, utensils, 14.9f);
+    stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
-    stand(kitchen, flour_bag(1.8f), -19.3f, 14.9f);
+    stand(kitchen, flour_bag(1.8f), -26.6f, 14.9f);
     lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
     lay(kitchen, doily(2.1f, 0xFFC94D), Bowl::kByTheBottles);
     lay(kitchen, doily(1.9f, 0x52BDF5), kPotPlace);
@@ -51,8 +53,7 @@ void add_mixer_table(Object& kitchen) {
     const Vec3 middle = Bowl::kInMixer + Vec3(-.5f, 0, -1);
     add_model(kitchen, "MixerTable", {{middle.x, kPizzeriaFloor, middle.z}},
               checked_table({15, kTableHeight, 7.4f}, .55f, 0xFFC94D));
-    stand(kitchen, flour_bag(2.2f), middle.x + 3.9f, 5.8f);
-    stand(kitchen, tomato_bowl(), middle.x + 5.5f, 4.4f);
+    stand(kitchen, flour_bag(2.2f), middle.x + 3.9f, 4.9f);
     stand(kitchen, potted_plant(2.1f, 0xB896FF), middle.x - 4.6f, 5.6f);
 }
 
@@ -72,18 +73,16 @@ Object& add_serving_table(Object& root) {
         add_model(table, "Backdrop", {{dish.x, kPartyWallFoot, kPartyWallZ}}, party_backdrop(kPartyWall, 0x62C8F5));
     wall.add<BoxCollider>(Vec3(kPartyWall, .1f), kUp * kPartyWall.y / 2.f);  // nothing hidden behind it takes a touch
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
-    set(tomato_bowl().scale(.75f), -2.5f, 1.9f);
-    set(potted_plant(1.3f, 0xFFD04D), -3.7f, 1.5f);
-    set(bottle(1.3f, {"Oil", Emblem::Leaf, 0x6BC94E}, 0xF2D23F), -1.3f, 2.4f);
+    // Along the back only what is low enough to keep whole under the top of the topping view, and at the left only
+    // what is whole in it on every screen, or out of it.
+    set(tomato_bowl(false).scale(.75f), -2.45f, 1.75f);
+    set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
+    set(bottle(1.3f, {"Oil", Emblem::Leaf, 0x6BC94E}, 0xF2D23F), -6.3f, 2.1f);
+    set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.2f, 2.4f);
     set(treat_bowl(olive_slice(.28f), 0xFFD04D), .1f, 2.35f);
     set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.35f, 2.1f);
     set(treat_bowl(mushroom_slice(.34f), 0x7CD0FF), 2.35f, 1.3f);
-    set(tomato(.45f), -2.75f, -1.3f);
     set(herb_leaf(.45f).transform(at().turn(50)), 1.55f, -1.45f);
-    set(cup(.7f, 0xB896FF), 4.6f, 1.4f);
-    Model board = chopping_board({1.3f, .1f, .95f});
-    board.add(tomato_slice(.5f), at(-.22f, .1f, .1f)).add(mushroom_slice(.45f), at(.28f, .1f, -.15f));
-    set(board.add(herb_leaf(.4f), at(.3f, .1f, .25f)).transform(at().turn(70)), -3.05f, -.1f);
     return wall;
 }
 
@@ -106,9 +105,8 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
     Model above(box({kPizzaOvenSize.x, drawer, kPizzaOvenSize.z}, .1f), room.theme.cupboards);
     add_model(kitchen, "Drawer", {{x, oven_top + drawer / 2, 12.15f}}, above);
     lay(kitchen, place_mat({9, 5}, 0x52BDF5), {x, kPizzeriaFloor + .03f, 6.6f});
-    stand(kitchen, potted_plant(3.2f, 0xFFD04D), x - 6, 8.1f, kPizzeriaFloor);
     // Low enough for the pan to pass over it as it slides along the oven's front.
-    stand(kitchen, flour_bag(1.3f), x + 5.4f, 8.2f, kPizzeriaFloor);
+    stand(kitchen, flour_bag(1.3f), x + 4.7f, 8.2f, kPizzeriaFloor);
 }
 
 }  // namespace

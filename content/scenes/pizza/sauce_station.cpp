@@ -7,6 +7,7 @@
 #include "content/scenes/pizza/tools.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/pizza/sauce_pot.h"
 #include "games/pizza/stove_switch.h"
 
@@ -119,6 +120,15 @@ void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
 void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& contents) {
     const Vec3 place{StoveBtn::kPotOnStove.x, kPizzeriaTop, StoveBtn::kPotOnStove.z};
     const StoveParts stove = add_stove(pizzeria.root, {place}, kStoveWidth, 0xB896FF);
+    // No framing of the sauce view shows the lid set down on the pot's left whole and not the corner of the stove
+    // beyond it, and the wide views of the bottles, the mixer and the blender see that corner at their edge too. The
+    // stove is drawn while the sauce is made, from when the camera leaves the sauce view for it until it has come to
+    // the blender, where only that corner is left in the picture.
+    MeshRenderer& body = stove.object.require<MeshRenderer>();
+    every_step(stove.object, [&body, &pot, &lens = pizzeria.camera.object()] {
+        const float x = lens.position().x;
+        body.set_enabled(pot.is_shown() && x < kPotPlace.x - .1f && x > Manager::kPotByBlender.x);
+    });
     auto& knob = stove.knob.object.add<StoveBtn>();
     wire_switch(pizzeria, knob, stove.knob, "StoveKnob");
     knob._manager = pizzeria.manager;

@@ -135,8 +135,10 @@ Object& add_assembly(const Diner& diner, SandwichManager& manager) {
     add_vegetables(diner, manager, bun);
     add_sauces(diner, manager, bun);
 
-    // With the plate gone there is room to come closer.
-    Object& closer = diner.add_station("BunView", {kBoardPlace + Vec3(.1f, .32f, -.02f), 1.88f, 34});
+    // With the plate gone there is room to come closer, though less on a narrower screen, which would lose the board's
+    // handle.
+    Object& closer =
+        diner.add_station("BunView", {kBoardPlace + Vec3(.1f, .32f, -.02f), 1.88f + .3f * narrowness(16.f / 9), 34});
     when_shown(manager.vegiesBottomBar,
                [&closer, &camera = diner.camera] { glide_to_station(camera, closer, .8f, Ease::InOutSine); });
     return bun;

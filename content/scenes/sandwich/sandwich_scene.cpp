@@ -58,7 +58,9 @@ void wire_tool(susuage::SandwichTool& tool, Vec3 size, Vec3 centre, SandwichMana
 void build_sandwich(Object& root) {
     auto& manager = root.add_child("SandwichManager").add<SandwichManager>();
     const Diner diner = add_diner(root, manager, kStage, kSkyKitchen);
-    manager.cam_bunSlicePos = diner.add_station("BoardView", {kBoardPlace + Vec3(0, .2f, -.02f), 2.15f, 34});
+    // A narrower screen steps back, to keep the board's handle in the picture.
+    manager.cam_bunSlicePos =
+        diner.add_station("BoardView", {kBoardPlace + Vec3(0, .2f, -.02f), 2.15f + .25f * narrowness(16.f / 9), 34});
     add_model(diner.stage, "Board", {kBoardPlace + Vec3(0, 0, .03f)},
               chopping_board({2.45f, kBoardHeight, 1.45f}, 0x9FE8D4));
     add_loaf_slicing(diner, manager);

@@ -3,6 +3,7 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
+#include "tests/playtest/playthroughs/walls.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ void melt_and_dip(Player& player, int round, const std::string& which) {
 }
 
 void play_candy(Player& player, int level, int sprinkle_taps) {
+    // The plate, its apples, the chef and the party's props stay whole and out from under the buttons as the camera
+    // swings round them.
+    const ClearOfShow party(player.device(), "Celebration",
+                            {"Plate", apple(0), apple(1), apple(2), "Celebration/Chef", "PartyTable/Balloons",
+                             "PartyTable/Gift", "PartyTable/Treats"});
     open_level(player, level);
     player.expects_hints = true;
     pull_stems(player);

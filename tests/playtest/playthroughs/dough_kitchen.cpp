@@ -13,41 +13,42 @@ namespace {
 
 // Pixels of the canvas that a prop may reach past a side unnoticed.
 constexpr float kSlack = 4;
-// Below this height lie the soft shadows on the counter, which may reach past a side too.
+// Below this height over the prop's own foot lie the soft shadows on the counter, which may reach past a side too.
 constexpr float kShadowHeight = .03f;
 
-// Whether a triangle of the part reaches across the left or the right side of the picture.
-bool cut_by_a_side(const MeshRenderer& part, const ScreenProjection& on_screen) {
+// Whether a triangle of the part reaches across the left, the right or the top side of the picture.
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen) {
     const Mat4 place = part.object().matrix();
+    const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
     const std::vector<std::uint32_t>& indices = part.mesh->indices;
-    const float width = screen_size().x;
+    const Vec2 size = screen_size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        float low = width, high = 0, top = 0;
+        Vec2 low = size, high{0};
+        float top = 0;
         bool in_front = true;
         for (size_t corner = i; corner < i + 3; corner++) {
             const Vec3 point = transform_point(place, vertices[indices[corner]].position);
             const Vec3 seen = on_screen.world_to_screen(point);
             top = std::max(top, point.y);
             in_front = in_front && seen.z > 0;
-            low = std::min(low, seen.x);
-            high = std::max(high, seen.x);
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
         }
-        if (in_front && top > kShadowHeight &&
-            ((low < -kSlack && high > 0) || (low < width && high > width + kSlack))) {
-            return true;
-        }
+        const bool across_a_side = (low.x < -kSlack && high.x > 0) || (low.x < size.x && high.x > size.x + kSlack);
+        const bool across_the_top = low.y < size.y && high.y > size.y + kSlack && high.x > 0 && low.x < size.x;
+        if (in_front && top > foot + kShadowHeight && (across_a_side || across_the_top)) return true;
     }
     return false;
 }
 
 Condition dressing_uncut() {
-    return {"the dressing uncut by the sides of the picture", [] {
+    return {"the dressing uncut by the sides and the top of the picture", [] {
                 const ScreenProjection on_screen(main_camera());
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
-                    return is_dressing && part->is_live() && cut_by_a_side(*part, on_screen);
+                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen);
                 });
             }};
 }
@@ -55,8 +56,13 @@ Condition dressing_uncut() {
 }  // namespace
 
 void expect_dressing_uncut(Player& player) {
-    player.wait_until(hint_showing() &&
-                      Condition{"the camera at rest", [] { return !is_tweening(main_camera().object()); }});
+    const Condition at_rest{"the camera at rest", [] {
+                                // Some levels carry the camera on a frame that glides between the stations.
+                                for (const Object* it = &main_camera().object(); it; it = it->parent())
+                                    if (is_tweening(*it)) return false;
+                                return true;
+                            }};
+    player.wait_until(hint_showing() && at_rest);
     player.expect(dressing_uncut());
 }
 

@@ -12,8 +12,8 @@ Condition state_of(std::string name, Test test) {
             }};
 }
 
-// Once the camera has come to rest and a hint hand shows, no prop of the dressing is cut by a side of the picture: no
-// triangle of the models named "Dressing", "Foreground" or "Treats" has corners both inside and outside it.
+// Once the camera has come to rest and a hint hand shows, no prop of the dressing is cut by a side or the top of the
+// picture: no triangle of the models named "Dressing", "Foreground" or "Treats" has corners both inside and outside it.
 void expect_dressing_uncut(Player& player);
 
 // Holds each in turn until it has gone.

@@ -1,10 +1,13 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
 #include "tests/playtest/playthroughs/walls.h"
+#include "tests/playtest/step_check.h"
 
 namespace {
 
@@ -12,6 +15,7 @@ namespace {
 // it has hopped home: nothing hangs in the air while the next one waits.
 void pour(Player& player, const std::string& tool, const Target& into, const std::string& before = {}) {
     player.wait_until(touchable(tool));
+    expect_dressing_uncut(player);
     if (!before.empty() && !player.is_impatient()) {
         player.wait_until(hint_showing());
         player.expect({before + " at home", [before] {
@@ -41,6 +45,7 @@ void make_dough(Player& player) {
     player.look("water pours");
     pour_all(player, {"Oil", "Yeast", "Salt"}, "Bowl");
 
+    expect_dressing_uncut(player);
     player.swipe("MixerHead", kUpward, player.traced("log", "HookedUp"));
     player.swipe("MixerHead", kDownward, player.traced("log", "HookedDown"));
     player.tap("MixerSwitch", appeared("Dough"));
@@ -64,12 +69,14 @@ void make_sauce(Player& player) {
     player.swipe("PotForSauce", {-90, 0});
     pour_all(player, {"Tomatoes", "Peppers", "Onions"}, "PotForSauce");
     pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
+    expect_dressing_uncut(player);
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5);
     player.look("cooking");
     player.tap("StoveKnob", player.heard("SauceCookedNowBlendInMixerE"));
 
     player.swipe("PotForSauce", {90, 0}, player.heard("MixerCapToOpenE"));
+    expect_dressing_uncut(player);
     player.swipe("BlenderLid", {-90, 0}, player.heard("TransferMixtureE"));
     player.drag("PotForSauce", "Blender/Jar", player.heard("PlayMixerAnimationE"));
     player.wait(1.5f);
@@ -84,6 +91,7 @@ void make_sauce(Player& player) {
 
 void top(Player& player, int piece_count) {
     const Target pizza = "ToppingArea";
+    expect_dressing_uncut(player);
     player.drag("Topping0", pizza, appeared("Layer0"));
     const auto pieces = [](size_t count) {
         return Condition{"a piece on the pizza",
@@ -104,9 +112,26 @@ void top(Player& player, int piece_count) {
     player.tap("ToppingDone", gone("ToppingDone"));
 }
 
+// Wherever the pan is down at the height of the oven's rack and over its way, the rack holds it: the pan slides in and
+// out along it, and is lifted off only once it is past the rack's side.
+const Condition pan_on_the_rack{"the pan on the rack", [] {
+                                    Object* rack = Target("OvenRack").find();
+                                    const Object* pan = Target("PizzaPan/Pan").find();
+                                    if (!rack || !pan) return true;
+                                    const Bounds holds = rack->require<MeshRenderer>().world_bounds();
+                                    const Vec3 at = pan->position();
+                                    if (at.x < holds.min.x || at.x > holds.max.x || at.y > holds.max.y) return true;
+                                    return at.z > holds.min.z && at.z < holds.max.z && at.y > holds.min.y;
+                                }};
+
 void bake(Player& player) {
+    const StepCheck on_the_rack(player.device(), [&player] {
+        if (!pan_on_the_rack.holds()) player.device().shoot("pan off the rack");
+        player.expect(pan_on_the_rack);
+    });
     const int swings = player.device().times_traced("sound", "oven-door");
     const Condition pushed_in{"the pan pushed in", [] { return Target("PizzaPan").find()->position().z > 9; }};
+    expect_dressing_uncut(player);
     player.swipe("OvenDoor", kDownward, door_swung(player, swings + 1));
     player.wait(1.3f);
     player.look("pan on its way in");
