@@ -32,23 +32,24 @@ Model flags(float height) {
     return m;
 }
 
+// A screen narrower than 16:9 loses the sides of the views: there the macarons and the strawberry, which its left side
+// would cut and the back button would cover, are left out.
 Model treats() {
     Model m;
-    m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
+    if (narrowness(16.f / 9) < 0.3f) {
+        m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
+        m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.66f, 0, -0.22f).turn(-25));
+    }
     m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
-    m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.66f, 0, -0.22f).turn(-25));
     for (Vec3 place : {Vec3(-0.4f, 0, -0.45f), Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) {
         m.stand(blueberry(0.07f), at(place));
     }
     return m;
 }
 
-// The yellow gift stands beyond the left edge of the decorating views on the widest screens, not across it.
+// The narrower the screen, the nearer the dish the balloons stand.
 Model presents(const Balloons& balloons) {
-    Model m;
-    m.add(balloon_bunch(balloons.height), at(balloons.at));
-    m.stand(gift(0.36f, 0xFFD957, 0x5FC6FA), at(-2.3f, 0, 0.25f).turn(-20));
-    return m.stand(gift(0.3f, 0xFF9DBE, 0xFFF3A8), at(2, 0, 0.45f).turn(25));
+    return Model().add(balloon_bunch(balloons.height), at(balloons.at + Vec3(0.5f * narrowness(20.f / 9), 0, 0)));
 }
 
 }  // namespace

@@ -15,21 +15,29 @@ namespace {
 
 constexpr float kMixingPlaceX = 8.24f;
 
+// Right of the stove, whole in its view or in the cupcake tray's, never cut by either. On a screen wider than 16:9,
+// where the stove's view leans right, they stand further right too, beyond the right side of the pouring view over the
+// bowl beside the stove; at 4:3 the utensil pot comes in nearer the stove.
 void dress_stove(Object& counter) {
+    const float aside = .35f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
+    const float pot = 3.47f - .47f * narrowness(16.f / 10);
     Model m;
-    m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
-    m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
-    m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
-    m.stand(utensil_pot(.62), at(3.07, 0, 9.72));
-    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.62, 0, 9.8));
-    m.stand(cup(.26, 0xFF9DBE), at(3.2, 0, 8.85));
+    // There the board would reach across the side of the pouring view or of the tray's.
+    if (aside < .05f) {
+        m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
+        m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
+        m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
+    }
+    m.stand(utensil_pot(.48), at(pot, 0, 9.72));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.48 + aside * 1.4f, 0, 9.8));
     m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
 }
 
 void dress_first_pour(Object& counter, bool bowl_beside_stove) {
     Model m;
-    if (bowl_beside_stove) m.add(doily(.52, 0xB896FF), at(kBowlBesideStove.x, 0, kBowlBesideStove.z));
+    if (bowl_beside_stove)
+        add_model(counter, "Doily", {{kBowlBesideStove.x, 0, kBowlBesideStove.z}}, doily(.52, 0xB896FF));
     m.stand(carton(.55), at(-1.65, 0, 9.65));
     m.stand(fruit_bowl(.28), at(-1.62, 0, 8.95));
     m.stand(potted_plant(.5, 0x7CD0FF), at(-2.3, 0, 9.8));
@@ -38,9 +46,11 @@ void dress_first_pour(Object& counter, bool bowl_beside_stove) {
 
 // All of it stands clear of the lane along which the tools slide in.
 void dress_mixing_place(Object& counter) {
+    // On a screen wider than 16:9 the flour bag stands a little left, whole in the views of the cupcake tray.
+    const float flour = 7.78f - .8f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
     Model m;
-    m.add(doily(.66), at(kMixingPlaceX, 0, 9));
-    m.stand(flour_bag(.56), at(7.78, 0, 9.88).turn(-12));
+    add_model(counter, "Doily", {{kMixingPlaceX, 0, 9}}, doily(.66));
+    m.stand(flour_bag(.56), at(flour, 0, 9.88).turn(-12));
     m.stand(butter_dish(.42), at(9.22, 0, 8.56).turn(-14));
     m.stand(rolling_pin(.62), at(7.5, 0, 8.46).turn(-6));
     m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
@@ -54,14 +64,24 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
     mitt.add(capsule(.075, .3), at(.19, -.02, 0).roll(35), {room.theme.curtains, .1f});
     mitt.add(box({.38, .13, .12}, .05), at(0, .27, 0), dull()).add(ring(.06, .012), at(0, .39, 0).pitch(90), dull());
     mitt.add(cushion(heart_outline(.09), .04, 4), at(0, -.03, -.05), dull());
+    // A narrower screen loses the sides of the oven's view: there the towel hangs nearer the oven, or at 4:3 not at
+    // all, and the second mitt, the plant and the flour bag are left out.
+    const float towel = kOvenX - 1.65f + .25f * narrowness(16.f / 9);
     Model m;
-    m.add(mitt, at(kOvenX + 1.55f, -1.45, 8.24).roll(6)).add(mitt, at(kOvenX + 1.95f, -1.55, 8.2).roll(-8));
-    m.add(place_mat({.6, .95}, room.theme.tiles.deeper(.3)), at(kOvenX - 1.65f, -1.5, 8.25).pitch(-90));
-    m.add(capsule(.035, .8), at(kOvenX - 1.65f, -1.03, 8.23).roll(90), glossy(0xFFD04D));
-    m.add(place_mat({2.9, 1.5}, room.theme.curtains), at(kOvenX, kKitchenFloor + .01f, 7.45));
-    m.stand(potted_plant(.95, 0xB896FF), at(kOvenX - 2.05f, kKitchenFloor, 7.85));
-    m.stand(flour_bag(.8), at(kOvenX + 1.95f, kKitchenFloor, 7.9).turn(15));
+    m.add(mitt, at(kOvenX + 1.55f - .15f * narrowness(16.f / 10), -1.45, 8.24).roll(6));
+    if (narrowness(16.f / 9) < .05f) m.add(mitt, at(kOvenX + 1.95f, -1.55, 8.2).roll(-8));
+    if (narrowness(16.f / 10) < .5f) {
+        m.add(place_mat({.6, .95}, room.theme.tiles.deeper(.3)), at(towel, -1.5, 8.25).pitch(-90));
+        m.add(capsule(.035, .62), at(towel, -1.03, 8.23).roll(90), glossy(0xFFD04D));
+    }
+    if (narrowness(20.f / 9) < .05f) {
+        m.stand(potted_plant(.95, 0xB896FF), at(kOvenX - 2.05f, kKitchenFloor, 7.85));
+        m.stand(flour_bag(.8), at(kOvenX + 1.95f, kKitchenFloor, 7.9).turn(15));
+    }
     add_model(kitchen, "OvenDressing", {}, m);
+    // Lies on the floor and runs on under the picture's bottom, as the floor does.
+    add_model(kitchen, "Rug", {},
+              Model().add(place_mat({2.9, 1.5}, room.theme.curtains), at(kOvenX, kKitchenFloor + .01f, 7.45)));
 }
 
 }  // namespace

@@ -88,7 +88,10 @@ Object& add_layer_bar(const Bakery& bakery, CupCake_Manager& manager, const Cups
 
 Cups add_cups(const Bakery& bakery, CupCake_Manager& manager) {
     Cups cups{add_standing(bakery.root, "CupcakeTray", {kTrayOnCounter}, cupcake_tray(kCupPlaces)).hide()};
-    add_model(bakery.root, "TrayDressing", {kTrayOnCounter + Vec3(0, 0, .62f)}, station_dressing(1.3f, .52f, 1));
+    // Near the tray's left, so that the stove's view leaves them wholly out and the tray's keep them whole; none stand
+    // right of it, where the mixing place's views would cut them.
+    add_model(bakery.root, "TrayDressing", {kTrayOnCounter + Vec3(0, 0, .62f)},
+              station_dressing(.9f, .52f, 1, DressedSides::Left));
     for (size_t i = 0; i < kCupPlaces.size(); ++i) {
         Object& cup = cups.tray.add_child("Cup" + std::to_string(i + 1), {kCupPlaces[i]});
         cup.tag = "CupCake";

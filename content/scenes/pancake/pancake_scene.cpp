@@ -22,7 +22,7 @@ void build_pancake(Object& root) {
     const Vec3 table = PanCake_Manager::kPanOnTable;
     // Within the camera's glide to the table, so that the picture is at rest when the side bar shows at its end.
     Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.2f, .36f, 0), 2.05f, 25}, .9f,
-                                        {.at = {-1.2f, 0, .35f}, .height = .7f});
+                                        {.at = {-1.f, 0, .35f}, .height = .7f});
     when(
         root, [&manager] { return manager.plateToEnable->is_shown(); }, [&arrival] { arrival.show(); });
     manager.afterBakedCam = bakery.rig.parent.add_child("TableView", {{table.x, .07f, .71f}});

@@ -16,7 +16,8 @@ void arrive_at_table(Player& player, const std::string& bar);
 ClearOfWall clear_of_party_wall(Player& player);
 
 // On every step while this lives on which a hint shows and the camera stands still, each of `things` (target paths)
-// that shows is whole in the picture or wholly out of it, never cut by its edge.
+// that shows is whole in the picture or wholly out of it, never cut by its edge: no triangle of it but a soft shadow
+// has corners both inside and outside the picture. A thing may be a model of many props.
 class WholeOrOut {
 public:
     WholeOrOut(Device& device, std::vector<std::string> things);
@@ -29,6 +30,9 @@ private:
     Vec3 eye_{0}, ahead_{0};
     StepCheck watch_{device_, [this] { check(); }};
 };
+
+// The props that dress the kitchen's stations and the party table, from the kitchen until the child looks round.
+WholeOrOut dressing_whole_or_out(Player& player);
 
 // On every step while this lives, no padlock shows on a side bar: every item of these dishes is free.
 class NoPadlock {

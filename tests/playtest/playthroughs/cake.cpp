@@ -5,11 +5,10 @@
 
 namespace {
 
-void play_cake(Player& player) {
-    const ClearOfWall clear = clear_of_party_wall(player);
-    const NoPadlock all_free(player.device());
+void bake_cake(Player& player) {
     open_level(player, 1);
     player.expects_hints = true;
+    const WholeOrOut dressing = dressing_whole_or_out(player);
     melt_chocolate(player);
     crack_eggs(player, "Milk");
     int poured = 0;
@@ -25,6 +24,12 @@ void play_cake(Player& player) {
     arrive_at_table(player, "Frosting");
     player.expect_times("message", "CanIntract", 4);
     player.expect_times("message", "GetControl", 3);
+}
+
+void play_cake(Player& player) {
+    const ClearOfWall clear = clear_of_party_wall(player);
+    const NoPadlock all_free(player.device());
+    bake_cake(player);
     decorate_cake(player);
 }
 

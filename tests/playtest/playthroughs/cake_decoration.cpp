@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "tests/playtest/playthroughs/bakery.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 
@@ -91,10 +92,9 @@ void take_photo(Player& player) {
     player.tap("Shutter", gone("Shutter"));
 }
 
-}  // namespace
-
-void decorate_cake(Player& player) {
-    player.expects_hints = true;
+// Until the child looks round, the view keeps the party table's props whole.
+void decorate_in_first_view(Player& player) {
+    const WholeOrOut dressing = dressing_whole_or_out(player);
     player.wait_until(shown("Next"));
     frost(player);
     go_on_to(player, "Fruit");
@@ -107,6 +107,13 @@ void decorate_cake(Player& player) {
     player.wait_until(touchable("Glaze0"), 5);
     go_on_to(player, "Trimming");
     player.drag("Trimming0", on_side(0, 0), appeared("TrimmingOnCake"));
+}
+
+}  // namespace
+
+void decorate_cake(Player& player) {
+    player.expects_hints = true;
+    decorate_in_first_view(player);
     look_round(player);
     go_on_to(player, "Topper");
     const int lifts = player.device().times_traced("sound", "pick-up");

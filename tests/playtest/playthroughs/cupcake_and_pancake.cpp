@@ -34,6 +34,7 @@ void play_cupcake(Player& player) {
     const NoPadlock all_free(player.device());
     open_level(player, 2);
     player.expects_hints = true;
+    const WholeOrOut dressing = dressing_whole_or_out(player);
     player.hold("SugarBox", player.traced("sound", "step-done"));
     melt_chocolate(player);
     crack_eggs(player, "Sieve");
@@ -65,6 +66,7 @@ void play_pancake(Player& player) {
     const NoPadlock all_free(player.device());
     open_level(player, 3);
     player.expects_hints = true;
+    const WholeOrOut dressing = dressing_whole_or_out(player);
     player.hold("SugarBox", player.traced("sound", "step-done"));
     player.drag("MilkBox", "AboveBowl", player.traced("sound", "liquid-pour"));
     player.wait(3);
