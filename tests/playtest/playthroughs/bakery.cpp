@@ -137,7 +137,9 @@ void WholeOrOut::check() {
     const bool still = glm::distance(lens.position(), eye_) + glm::distance(lens.forward(), ahead_) < 1e-4f;
     eye_ = lens.position();
     ahead_ = lens.forward();
-    if (!still || !hint_showing().holds()) return;
+    // A look projects every triangle of the props, too slow for every step; a tenth of a second apart is soon enough.
+    constexpr int kStillStepsBetweenLooks = 12;
+    if (!still || !hint_showing().holds() || ++still_steps_ % kStillStepsBetweenLooks != 0) return;
     const Vec2 picture = screen_size();
     for (const std::string& path : things_) {
         const Object* thing = Target(path).find();

@@ -15,7 +15,7 @@ void arrive_at_table(Player& player, const std::string& bar);
 // The party wall hides the kitchen from the decorating table, and the camera's way from the kitchen runs through it.
 ClearOfWall clear_of_party_wall(Player& player);
 
-// On every step while this lives on which a hint shows and the camera stands still, each of `things` (target paths)
+// Every tenth of a second while this lives that a hint shows and the camera stands still, each of `things` (targets)
 // that shows is whole in the picture or wholly out of it, never cut by its edge: no triangle of it but a soft shadow
 // has corners both inside and outside the picture. A thing may be a model of many props.
 class WholeOrOut {
@@ -28,6 +28,7 @@ private:
     Device& device_;
     std::vector<std::string> things_;
     Vec3 eye_{0}, ahead_{0};
+    int still_steps_ = 0;
     StepCheck watch_{device_, [this] { check(); }};
 };
 
