@@ -127,7 +127,9 @@ Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose
                              .ceiling = 4,
                              .scale = .85f,
                              .windows = {-6.1f, 0, 4.4f, 9.1f, 13.2f},
-                             .shelves = {-2.8f, 1.8f, 14.8f},
+                             // Beside the oven and beside the fryer. One between the grill and the board would be
+                             // cut at the top of the grill's view on every screen.
+                             .shelves = {-2.8f, 14.8f},
                              .theme = theme});
     dress_counter(stage, theme.cupboards.deeper(.5f), board_reach);
     return diner;
