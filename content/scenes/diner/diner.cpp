@@ -46,7 +46,7 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
     } else if (narrow < .05f) {
         stove.stand(cup(.28, 0xB896FF), at(-1.3, 0, .55));
     }
-    stove.stand(utensil_pot(.62, 0xFF9DBE), at(1.6, 0, .55));
+    stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6, 0, .7));
     stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
     add_model(stage.add_child("StoveDressing", {kStovePlace}), "Dressing", {}, stove);
 
