@@ -36,11 +36,11 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
     if (wide > .9f) board.stand(tomato_bowl(.23), at(-1.6, 0, .25));
     add_model(stage.add_child("BoardDressing", {kBoardPlace}), "Dressing", {}, board);
 
-    // The pan's handle reaches back to the left, over nothing taller than the tomatoes. Nothing stands right behind
-    // the place beside the stove where the tools wait, so that each of them reads by itself; the pot stands far
-    // enough beyond it to read by itself too, and near enough that the fryer's view leaves it out.
-    // Left of the stove stand tomatoes on a wide screen, and a cup on one of about 16:9, where the board's view on the
-    // widest would cut it.
+    // The pan's handle reaches back to the left, over nothing taller than the tomatoes, which stand there on a wide
+    // screen: only its view reaches far enough to the left to keep them whole. One of about 16:9 has a cup further
+    // back instead, which the board's view on the widest would cut. Nothing stands right behind the place beside the
+    // stove where the tools wait, so that each of them reads by itself: the pot stands beyond it, near enough that the
+    // fryer's view leaves it out.
     if (wide >= .5f) {
         stove.stand(tomato_bowl(.24), at(-1.08, 0, .1));
     } else if (narrow < .05f) {

@@ -100,7 +100,7 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     // widest screen leaves them out. The plant needs a screen of 16:10 or wider; a narrower one has room for a jar.
     Model dressing;
     dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(.98f, 0, .9f));
-    if (narrowness(16.f / 10) == 0) {
+    if (narrowness(16.f / 10) < .05f) {
         dressing.stand(potted_plant(.6f), at(-1.05f, 0, .7f));
     } else {
         dressing.stand(jar(.32f, JarFilling::Honey, 0xA27BF5), at(-.86f, 0, .55f));
