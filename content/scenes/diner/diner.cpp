@@ -38,13 +38,16 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
 
     // The pan's handle reaches back to the left, over nothing taller than the tomatoes, which stand there on a wide
     // screen: only its view reaches far enough to the left to keep them whole. One of about 16:9 has a cup further
-    // back instead, which the board's view on the widest would cut. Nothing stands right behind the place beside the
+    // back instead, which the board's view on the widest would cut, and a narrower one a small jar in front, by the
+    // stove's corner, where its view still keeps it whole. Nothing stands right behind the place beside the
     // stove where the tools wait, so that each of them reads by itself: the pot stands beyond it, near enough that the
     // fryer's view leaves it out.
     if (wide >= .5f) {
         stove.stand(tomato_bowl(.24), at(-1.08, 0, .1));
     } else if (narrow < .05f) {
         stove.stand(cup(.28, 0xB896FF), at(-1.3, 0, .55));
+    } else {
+        stove.stand(jar(.26, JarFilling::Cookies, 0xFF7FA5), at(-.68, 0, -.05));
     }
     stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6, 0, .7));
     stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
@@ -53,8 +56,8 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
     // The basket's handle reaches out to the right, over bare counter: the plant stands beyond its end, and a screen
     // narrower than 16:9, which has no room for it there, has a cup under the handle instead. The potatoes are on the
     // left.
-    fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-1, 0, .55).turn(-12));
-    for (Vec3 potato : {Vec3(-.8, .07, -.04), Vec3(-1.04, .07, .06), Vec3(-.96, .07, -.2)}) {
+    fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-.95, 0, .55).turn(-12));
+    for (Vec3 potato : {Vec3(-.78, .07, -.04), Vec3(-1, .07, .06), Vec3(-.92, .07, -.2)}) {
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
