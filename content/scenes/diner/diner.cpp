@@ -70,6 +70,16 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
     add_model(stage.add_child("FryerDressing", {kFryerPlace}), "Dressing", {}, fryer);
 }
 
+// Beside the oven, on a screen of 16:9 or wider, whose zoomed view at the oven's switch keeps it whole, and beside the
+// fryer, on one of 16:10 or wider, whose view of the fryer does. One between the grill and the board would be cut at
+// the top of the grill's view on every screen.
+std::vector<float> shelves() {
+    std::vector<float> xs;
+    if (narrowness(16.f / 9) < .05f) xs.push_back(-2.8f);
+    if (narrowness(16.f / 10) < .05f) xs.push_back(14.8f);
+    return xs;
+}
+
 }  // namespace
 
 float wideness() { return std::max(0.f, 1 - 2 * narrowness(20.f / 9)); }
@@ -130,9 +140,7 @@ Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose
                              .ceiling = 4,
                              .scale = .85f,
                              .windows = {-6.1f, 0, 4.4f, 9.1f, 13.2f},
-                             // Beside the oven and beside the fryer. One between the grill and the board would be
-                             // cut at the top of the grill's view on every screen.
-                             .shelves = {-2.8f, 14.8f},
+                             .shelves = shelves(),
                              .theme = theme});
     dress_counter(stage, theme.cupboards.deeper(.5f), board_reach);
     return diner;
