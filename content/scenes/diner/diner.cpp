@@ -70,12 +70,12 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
     add_model(stage.add_child("FryerDressing", {kFryerPlace}), "Dressing", {}, fryer);
 }
 
-// Beside the oven, on a screen of 16:9 or wider, whose zoomed view at the oven's switch keeps it whole, and beside the
-// fryer, on one of 16:10 or wider, whose view of the fryer does. One between the grill and the board would be cut at
-// the top of the grill's view on every screen.
+// Beside the oven, on the widest screen, whose zoomed views at the oven keep it whole, and beside the fryer, on one of
+// 16:10 or wider, whose view of the fryer does. One between the grill and the board would be cut at the top of the
+// grill's view on every screen.
 std::vector<float> shelves() {
     std::vector<float> xs;
-    if (narrowness(16.f / 9) < .05f) xs.push_back(-2.8f);
+    if (wideness() > .9f) xs.push_back(-2.8f);
     if (narrowness(16.f / 10) < .05f) xs.push_back(14.8f);
     return xs;
 }
