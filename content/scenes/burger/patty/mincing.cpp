@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kHeight = .17f;
 constexpr Vec3 kMincerPlace = on_counter(1, .945f);
-constexpr Vec3 kCapPlace = on_counter(.845f, .95f);
+constexpr Vec3 kCapPlace = on_counter(.845f, .915f);  // before the props against the wall
 constexpr Vec3 kPlatePlace{1.17f, Burger_MincerButton::kPlateGone.y, kMincerPlace.z};
 constexpr StationView kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
 constexpr float kMeatWidth = .072f;
