@@ -14,9 +14,9 @@ namespace {
 // apart from them, and either wholly in or wholly out of the oven's view beyond; the tall pot only where the trays'
 // views keep it whole. The bowl stands where it shows above or beside the oil spray's cap: on a 4:3 screen back against
 // the wall, on wider ones further right, where the oven's view leaves it out. Beside the pot it stands before it, and
-// the pot far enough right to stay clear of the milk. On the widest screens the plant
-// and the butter move left, where the mixer's view shows them whole; on a 4:3 screen the butter would be cut at the
-// edge of the trays' views, and is left out.
+// the pot far enough right to stay clear of the milk. On the widest screens the plant and the butter move left, where
+// the mixer's view shows them whole; on a 4:3 screen the butter would be cut at the edge of the trays' views, and is
+// left out.
 void dress_mixing_place(const Stage& stage) {
     constexpr float kMiddle = 1.1f;
     const float narrow = narrowness(20.f / 9);
