@@ -23,8 +23,9 @@ constexpr Vec3 kRaisedTilt{60, 0, 0};  // where the managers leave the anchor
 constexpr float kSwing = 8;
 constexpr float kRiseTime = 2;
 
-// How far the view leans toward the chef, and steps back, on a 4:3 screen.
-constexpr float kLean = 0.16f, kStepBack = 0.06f;
+// How far the view leans toward the chef and steps back on a 4:3 screen, and looks down further where the balloons
+// stand behind the dish: from higher up, they rise clear of what stands on its top.
+constexpr float kLean = 0.16f, kStepBack = 0.06f, kLookDown = 4;
 // How high above the table the view aims, whatever the dish: enough to keep the chef's hat in the picture as she jumps.
 constexpr float kAim = 0.66f;
 
@@ -64,7 +65,7 @@ EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 cent
     const float narrow = narrowness(16.f / 9);
     const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim, 0),
                          .distance = 2.6f * (1 + kStepBack * narrow),
-                         .pitch = 15,
+                         .pitch = 15 + kLookDown * balloons_narrowness(),
                          .yaw = -5};
     steer_lens(character, bakery.rig, view, manager.animSpeed + kRiseTime + 0.05f);
     manager.character = character;
