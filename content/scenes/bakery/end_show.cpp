@@ -27,7 +27,8 @@ constexpr float kRiseTime = 2;
 // stand behind the dish: from higher up, they rise clear of what stands on its top.
 constexpr float kLean = 0.16f, kStepBack = 0.06f, kLookDown = 4;
 // How high above the table the view aims, whatever the dish: enough to keep the chef's hat in the picture as she jumps.
-constexpr float kAim = 0.66f;
+// Looking down further raises her hat toward the cheer; aiming higher by this much brings it back.
+constexpr float kAim = 0.66f, kAimForLookDown = 0.1f;
 
 Object& add_applauding_chef(Object& root, Vec3 centre) {
     Object& character = root.add_child("Character", {centre}).hide();
@@ -62,10 +63,10 @@ EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 cent
     Object& character = add_applauding_chef(bakery.root, centre);
     // The chef stands to the right of the dish. A narrower screen loses the sides of the picture, so there the view
     // leans toward her and steps back a little, to keep her whole.
-    const float narrow = narrowness(16.f / 9);
-    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim, 0),
+    const float narrow = narrowness(16.f / 9), down = balloons_narrowness();
+    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim + kAimForLookDown * down, 0),
                          .distance = 2.6f * (1 + kStepBack * narrow),
-                         .pitch = 15 + kLookDown * balloons_narrowness(),
+                         .pitch = 15 + kLookDown * down,
                          .yaw = -5};
     steer_lens(character, bakery.rig, view, manager.animSpeed + kRiseTime + 0.05f);
     manager.character = character;

@@ -22,7 +22,8 @@ namespace {
 TableView decorating_view() {
     return {.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f + .15f * narrowness(16.f / 9), .pitch = 22};
 }
-// Behind the cake at 4:3, with the balloons up above its left shoulder and its gift hidden behind it.
+// On the narrower screens the bunch stands behind the cake, its balloons up above its left shoulder and its gift
+// hidden.
 constexpr BalloonPlaces kBalloons{.wide = {},
                                   .narrow = {.at = {-.35f, 0, .75f}, .height = .54f, .lift = {-.27f, .44f, 0}}};
 // Within the camera's glide to the table, so that the picture is at rest when the first side bar slides in.
