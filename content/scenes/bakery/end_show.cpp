@@ -27,7 +27,7 @@ constexpr float kRiseTime = 2;
 // stand behind the dish: from higher up, they rise clear of what stands on its top.
 constexpr float kLean = 0.16f, kStepBack = 0.06f, kLookDown = 4;
 // How high above the table the view aims, whatever the dish: enough to keep the chef's hat in the picture as she jumps.
-// Looking down further raises her hat toward the cheer; aiming higher by this much brings it back.
+// Looking down further raises her hat toward the cheer; at 4:3, aiming higher by this much brings it back.
 constexpr float kAim = 0.66f, kAimForLookDown = 0.1f;
 
 Object& add_applauding_chef(Object& root, Vec3 centre) {
@@ -64,7 +64,7 @@ EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 cent
     // The chef stands to the right of the dish. A narrower screen loses the sides of the picture, so there the view
     // leans toward her and steps back a little, to keep her whole.
     const float narrow = narrowness(16.f / 9), down = balloons_narrowness();
-    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim + kAimForLookDown * down, 0),
+    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim + kAimForLookDown * narrow, 0),
                          .distance = 2.6f * (1 + kStepBack * narrow),
                          .pitch = 15 + kLookDown * down,
                          .yaw = -5};
