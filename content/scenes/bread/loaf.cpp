@@ -89,9 +89,12 @@ void add_serving(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
 
     Object& cheer = kitchen.ui.canvas.add_child("Cheer").hide();
     add_confetti(cheer);
-    Object& corner = add_anchor(cheer, Anchor::kBottomLeft, {125, 115}).add_child("Chef");
+    // The picture ends at her apron's hem, which stands clear above the bottom of the screen as she sways.
+    constexpr float kChefPicture = 250, kBelowHem = 28;
+    Object& corner =
+        add_anchor(cheer, Anchor::kBottomLeft, {kChefPicture / 2, kChefPicture / 2 + kBelowHem}).add_child("Chef");
     corner.add<PopIn>(.4f);
-    sway(add_image(corner, "Picture", chef_picture(ChefLook::Granny), {}, Vec2(270)).object(), {.degrees = 3});
+    sway(add_image(corner, "Picture", chef_picture(ChefLook::Granny), {}, Vec2(kChefPicture)).object(), {.degrees = 3});
     Button& home =
         add_round_button(add_anchor(cheer, Anchor::kBottomRight, {-92, 92}), "Home", Icon::Home, {}, {.diameter = 132});
     home.object().add<PopIn>(1);
