@@ -33,14 +33,16 @@ void add_sweet_shop_room(const SweetShop& shop) {
     // it and the lollipops beside it, they all step out of the picture. Nothing stands behind the apples, where their
     // sticks would cross it.
     const float aside = narrowness(16.f / 9), further = narrowness(20.f / 9);
-    // Far enough right that the right-hand apple's stick never crosses the lollipops: out of a 4:3 picture.
-    const std::pair<float, Model> props[] = {{-15.6f, plant},
-                                             {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
-                                             {-13, sugar_bag(1.35f)},
-                                             {-7.4f - 1.6f * further, utensil_pot(1.5f)},
-                                             {-6.1f - 2 * further, lollipops},
-                                             {-4.9f - aside, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)},
-                                             {5.6f, lollipops},
-                                             {6.9f, plant}};
+    std::vector<std::pair<float, Model>> props = {{-15.6f, plant},
+                                                  {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
+                                                  {-13, sugar_bag(1.35f)},
+                                                  {-7.4f - 1.6f * further, utensil_pot(1.5f)},
+                                                  {-6.1f - 2 * further, lollipops},
+                                                  {-4.9f - aside, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)}};
+    // On the right, the lollipops close in to stay whole as the screen narrows to 16:9, and no further, where the
+    // right-hand apple's stick would cross them; a narrower screen leaves them out. Only the widest has room for the
+    // plant beyond them.
+    if (aside < .01f) props.emplace_back(5.6f - 1.1f * further, lollipops);
+    if (further < .04f) props.emplace_back(6.9f, plant);
     for (const auto& [x, model] : props) add_model(kitchen, "Dressing", {{x, 0, kBackRow}}, Model().stand(model, at()));
 }
