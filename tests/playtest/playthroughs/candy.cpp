@@ -57,7 +57,7 @@ void melt_and_dip(Player& player, int round, const std::string& which) {
 
 void play_candy(Player& player, int level, int sprinkle_taps) {
     // The plate, its apples, the chef and the party's props stay whole and out from under the buttons as the camera
-    // swings round them.
+    // rises from the plate to them and swings round them.
     const ClearOfShow party(player.device(), "Celebration",
                             {"Plate", apple(0), apple(1), apple(2), "Celebration/Chef", "PartyTable/Balloons",
                              "PartyTable/Gift", "PartyTable/Treats"});
