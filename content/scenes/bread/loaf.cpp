@@ -23,16 +23,21 @@ constexpr float kBakingSeconds = 6;
 constexpr float kServedStepBack = .25f;
 
 // The can stands on the counter behind the pan, its nozzle to the pan, and tips forward on its front edge to spray; far
-// enough back that it does not reach the pan's rim as it tips.
+// enough back that it does not reach the pan's rim as it tips, and clear of the wall. Seen from above the pan it is
+// large, to show over the hint, which points low on it.
 void add_greasing(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
     constexpr float kSpotHeight = kPan.y * .26f;
+    constexpr float kCan = 1.8f;
     std::vector<Vec3> spots;
     for (float z : {.36f, -.2f})
         for (float x : {-.8f, 0.f, .8f}) spots.push_back({x, kSpotHeight, z});
-    const SprayStance behind{.from_spot = {0, -kSpotHeight, 1.7f},
+    const SprayStance behind{.from_spot = {0, -kSpotHeight, 0},
                              .tilt = {-20, 0, 0},
-                             .pivot = {0, -kSprayCanHeight / 2, -kSprayCanRadius},
-                             .turn = -50};
+                             .pivot = {0, -kCan / 2, -kSprayCanRadius * kCan / kSprayCanHeight},
+                             .turn = -50,
+                             .line_z = kPan.z / 2 + .9f,
+                             .height = kCan,
+                             .grip = .3f};
     Bread_OilSpray& spray = add_oil_spray(kitchen, manager.loafPan, spots, .36f, behind);
     spray.methodGO = manager.object();
     spray.methodToCall = "OilSprayedE";
@@ -89,9 +94,12 @@ void add_serving(const DoughKitchen& kitchen, MANAGER_BreadMaker& manager) {
 
     Object& cheer = kitchen.ui.canvas.add_child("Cheer").hide();
     add_confetti(cheer);
-    Object& corner = add_anchor(cheer, Anchor::kBottomLeft, {125, 115}).add_child("Chef");
+    // The picture ends at her apron's hem, which stands clear above the bottom of the screen as she sways.
+    constexpr float kChefPicture = 250, kBelowHem = 28;
+    Object& corner =
+        add_anchor(cheer, Anchor::kBottomLeft, {kChefPicture / 2, kChefPicture / 2 + kBelowHem}).add_child("Chef");
     corner.add<PopIn>(.4f);
-    sway(add_image(corner, "Picture", chef_picture(ChefLook::Granny), {}, Vec2(270)).object(), {.degrees = 3});
+    sway(add_image(corner, "Picture", chef_picture(ChefLook::Granny), {}, Vec2(kChefPicture)).object(), {.degrees = 3});
     Button& home =
         add_round_button(add_anchor(cheer, Anchor::kBottomRight, {-92, 92}), "Home", Icon::Home, {}, {.diameter = 132});
     home.object().add<PopIn>(1);

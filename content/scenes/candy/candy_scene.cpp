@@ -22,7 +22,11 @@ void add_camera(const SweetShop& shop) {
     MANAGER_HalloweenCandy& manager = shop.manager;
     manager.cam_initialPos = shop.add_marker(viewpoint({0, .95f, 0}, 5.8f, 24));
     manager.cam_StovePos = shop.add_marker(viewpoint(kCandyStove + Vec3(.9f, 1.55f, 0), 6, 28));
-    manager.cam_PlatePos = shop.add_marker(viewpoint(kPlatePlace + Vec3(-.6f, .65f, 0), 4.9f, 25));
+    // The whole party table shows from where the sprinkles fall, right of their bar, since the camera rises from there
+    // into the party: a narrower screen steps back and leans left.
+    const float narrow = narrowness(20.f / 9);
+    manager.cam_PlatePos =
+        shop.add_marker(viewpoint(kPlatePlace + Vec3(-.6f - .8f * narrow, .65f, 0), 5.3f + 1.2f * narrow, 25));
     manager.cameraGO = shop.root.add_child("Camera");
     manager.cameraGO->tag = kMainCameraTag;
     manager.cameraGO->add<Camera>().far_plane = 30;

@@ -30,15 +30,16 @@ void add_table(const SweetShop& shop) {
         add_model(party, "Flags", {}, bunting({left, 2.7f, kWall - .2f}, {left + 5, 2.7f, kWall - .2f}, 8));
     }
     // The swing carries what stands beside the plate across the picture, the balloons behind the left-hand apple:
-    // nearer the plate they would pass behind its stick. A narrower screen loses the sides of the picture, so there the
-    // balloons are smaller, to stay whole and out from under the buttons in the top corner, and the treats stand
-    // nearer.
+    // nearer the plate they would pass behind its stick. A narrower screen loses the sides of the picture, and the
+    // sprinkles' bar covers its left while the camera rises from the plate, so there the balloons are smaller and stand
+    // nearer, to stay whole and clear of the bar and of the buttons in the top corner, and the treats stand nearer,
+    // in front of the chef.
     const float narrow = narrowness(20.f / 9);
-    add_model(party, "Balloons", {{-3.45f, 0, 2}}, balloon_bunch(2.7f - .3f * narrow));
-    add_model(party, "Treats", {{3.9f - .3f * narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
+    add_model(party, "Balloons", {{-3.45f + .8f * narrow, 0, 2}}, balloon_bunch(2.7f - .3f * narrow));
+    add_model(party, "Treats", {{3.9f - narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
     // Only a wide screen has room for a second gift beyond them.
     if (narrow < .6f) {
-        add_model(party, "Gift", {{-5 + .9f * narrow, 0, 1.7f}},
+        add_model(party, "Gift", {{-4.8f + .9f * narrow, 0, 1.7f}},
                   Model().stand(gift(.9f, 0xFFD957, 0xFF74A4), at().turn(-20)));
     }
 }

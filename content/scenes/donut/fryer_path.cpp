@@ -166,12 +166,13 @@ Donut_Fryer& add_basket(const DoughKitchen& kitchen, const FryerParts& fryer) {
 // The handles of the spoon, on the left, and of the basket, on the right, cross the picture at about the height of the
 // back of the counter, so only low things stand below them there; beyond the basket's handle a side of the picture
 // would cut a prop, but for the milk that the widest screen has room for. On a narrower screen the fruit bowl closes
-// in, and the cup, which would be cut by the edge of one view or the other, is left out.
+// in, and the cup, which would be cut by the edge of one view or the other, is left out; narrower than 16:10 the bowl
+// would stand under the spoon's handle, and is left out too.
 void dress_fryer(const DoughKitchen& kitchen) {
     constexpr float kWhole = 16.f / 9;
     Model m;
     if (is_as_wide_as(kWhole)) m.stand(cup(.56f, 0xFF9DB5), at(kFryerX - 6, 0, 1.1f).turn(-14));
-    m.stand(fruit_bowl(.5f), at(kFryerX - by_screen(5.2f, 4.5f, kWhole), 0, 1.6f));
+    if (is_as_wide_as(16.f / 10)) m.stand(fruit_bowl(.5f), at(kFryerX - by_screen(5.2f, 4.5f, kWhole), 0, 1.6f));
     m.stand(jar(.78f, JarFilling::Honey, 0xA27BF5), at(kFryerX + 3, 0, .3f).turn(14));
     if (is_as_wide_as(20.f / 9)) m.stand(carton(1.1f), at(kFryerX + 5.4f, 0, 1.9f).turn(14));
     add_model(kitchen.root, "Dressing", {}, m);

@@ -63,12 +63,16 @@ void add_greasing_and_piping(const DoughKitchen& kitchen, Manager& manager, Obje
     }
 
     // The can waits on the counter behind the tray, past the mat's edge, and tips forward on its front edge to spray;
-    // far enough back that it does not reach the tray's rim as it tips.
+    // far enough back that it does not reach the tray's rim as it tips. Seen from above the wide tray it is large, to
+    // show over the hint, which points low on it.
+    constexpr float kCan = 1.8f;
     const SprayStance behind{.from_spot = {0, -kTrayFloor, 0},
                              .tilt = {-20, 0, 0},
-                             .pivot = {0, -kSprayCanHeight / 2, -kSprayCanRadius},
+                             .pivot = {0, -kCan / 2, -kSprayCanRadius * kCan / kSprayCanHeight},
                              .turn = -50,
-                             .line_z = kTray.z / 2 + .48f};
+                             .line_z = kTray.z / 2 + .48f,
+                             .height = kCan,
+                             .grip = .3f};
     Bread_OilSpray& spray = add_oil_spray(kitchen, tray, moulds(), .38f, behind);
     spray.methodGO = bag.object();
     spray.methodToCall = "CanIntract";

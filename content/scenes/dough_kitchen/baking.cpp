@@ -37,13 +37,13 @@ void route_tray_tool(const DoughKitchen& kitchen, TrayTool& tool, const std::vec
 Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const std::vector<Vec3>& spots,
                               float sheen_radius, const SprayStance& stance) {
     Object& object = kitchen.root.add_child("OilSpray");
+    const float height = stance.height, size = height / kSprayCanHeight;
     const Vec3 middle = -stance.pivot, turn{0, stance.turn, 0};
-    add_model(object, "Model", {middle - kUp * kSprayCanHeight / 2.f, turn},
-              spray_can(kSprayCanHeight, {"Oil", Emblem::Drop, 0xFFB020}));
+    add_model(object, "Model", {middle - kUp * height / 2.f, turn}, spray_can(height, {"Oil", Emblem::Drop, 0xFFB020}));
     auto& spray = object.add<Bread_OilSpray>();
-    spray.boxCollider = object.add<BoxCollider>(Vec3(.95f, kSprayCanHeight + .1f, .7f), middle);
+    spray.boxCollider = object.add<BoxCollider>(Vec3(.95f * size, height + .1f, .7f * size), middle);
     spray.rotateValue = stance.tilt;
-    const Vec3 nozzle = middle + from_euler(turn) * Vec3(-.11f, .44f, 0) * kSprayCanHeight;
+    const Vec3 nozzle = middle + from_euler(turn) * Vec3(-.11f, .44f, 0) * height;
     spray.soundOnMethod = "PlaySpraySound";
     spray.soundOffMethod = "StopSpraySound";
 
@@ -81,7 +81,8 @@ Bread_OilSpray& add_oil_spray(const DoughKitchen& kitchen, Object& pan, const st
                 spray.particle = mist_for_spot.at(std::min<size_t>(spray.totalCount - 1, mist_for_spot.size() - 1));
         });
     const float away_z = stance.line_z ? places[0].z : 0;
-    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, away_z}, middle);
+    route_tray_tool(kitchen, spray, places, {kPanX + kWings, places[0].y, away_z},
+                    middle + kUp * height * (stance.grip - .5f));
     return spray;
 }
 

@@ -19,13 +19,16 @@ OvenParts add_counter_oven(const DoughKitchen& kitchen, Tint color, std::functio
 inline constexpr float kSprayCanHeight = 1.25f, kSprayCanRadius = .25f;
 // Where the spray can waits over each spot, and how it sprays. It tips by `tilt` about `pivot` (from its middle, turned
 // by `turn` about the vertical), which stands at `from_spot` from the spot that it greases; or, where `line_z` is set,
-// at that z of the pan's whatever the spot's, so that it can wait on the counter behind a pan of two rows.
+// at that z of the pan's whatever the spot's, so that it can wait on the counter behind a pan of two rows. A can of
+// another `height` keeps its shape, and the hint points at `grip` of its height up it.
 struct SprayStance {
     Vec3 from_spot{.95f, 1, 0};
     Vec3 tilt{0, 0, 50};
     Vec3 pivot{0};
     float turn = 0;
     std::optional<float> line_z;
+    float height = kSprayCanHeight;
+    float grip = .5f;
 };
 
 // Greases six `spots`, which are in the space of `pan` as it stands at kPanX, and leaves a sheen on each.

@@ -6,7 +6,8 @@
 
 inline constexpr float kMixerX = 13;
 inline constexpr Vec3 kBowlBesideMixer{kMixerX - 2.3f, 0, 0};
-inline constexpr StationView kMixerView{{kMixerX - .55f, 1.6f, 0}, 5.4f, 24};
+// Far enough back that the raised head keeps whole below the top of the picture.
+inline constexpr StationView kMixerView{{kMixerX - .55f, 1.75f, 0}, 5.9f, 24};
 
 // What one run of the mixer works on. It all turns while the motor runs, and the ingredients sink into the dough.
 struct MixingPass {

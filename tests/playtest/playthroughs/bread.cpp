@@ -23,6 +23,8 @@ void play_bread(Player& player) {
     player.wait_until(player.traced("log", "GameplayEnd"));
     player.wait(1);
     player.look("end show");
+    // The chef in the corner shows down to her apron's hem, which stays clear of the bottom of the screen.
+    player.expect(clear_above_bottom("Cheer/Chef/Picture", 12));
 
     for (const char* step : {"AllIngredientsTransfered", "BowlDoughMade", "OilSprayedE", "StartBakingE"}) {
         player.expect_times("message", step, 1);

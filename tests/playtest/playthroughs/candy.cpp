@@ -1,6 +1,7 @@
 #include "games/candy/apple.h"
 #include "games/candy/stem_remover.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/walls.h"
@@ -13,6 +14,7 @@ std::string apple(int index) { return "Apple" + std::to_string(index); }
 
 void pull_stems(Player& player) {
     player.wait_until(appeared("StemPliers"));
+    expect_dressing_uncut(player);
     const Condition on_stem{"the pliers on a stem", [] {
                                 const Object* pliers = Target("StemPliers").find();
                                 return pliers && pliers->require<HC_StemRemover>().isCollided;
@@ -36,11 +38,13 @@ void hand_out(Player& player, const std::string& bar, int first, bool (*has_it)(
 }
 
 void melt_and_dip(Player& player, int round, const std::string& which) {
+    expect_dressing_uncut(player);
     player.tap("StoveKnob", player.traced("sound", "melting", round));
     player.wait(2.2f);
     player.look("melting");
     player.tap("StoveKnob", player.heard(which + "MeltItemTransferedE"));
     player.wait(1.2f);
+    expect_dressing_uncut(player);
     for (int i : {1, 0, 2}) {
         const Condition dropped{apple(i) + " in the pot",
                                 [=] { return !Target(apple(i)).find()->require<AppleCollider>().canMove; }};
@@ -53,7 +57,7 @@ void melt_and_dip(Player& player, int round, const std::string& which) {
 
 void play_candy(Player& player, int level, int sprinkle_taps) {
     // The plate, its apples, the chef and the party's props stay whole and out from under the buttons as the camera
-    // swings round them.
+    // rises from the plate to them and swings round them.
     const ClearOfShow party(player.device(), "Celebration",
                             {"Plate", apple(0), apple(1), apple(2), "Celebration/Chef", "PartyTable/Balloons",
                              "PartyTable/Gift", "PartyTable/Treats"});

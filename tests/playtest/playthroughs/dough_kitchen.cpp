@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "games/donut_bread/mixer.h"
 #include "games/donut_bread/tray_tools.h"
+#include "tests/playtest/playthroughs/end_show.h"
 
 namespace {
 
@@ -86,6 +87,13 @@ void run_mixer(Player& player, const std::string& name, const std::string& repor
 
     expect_dressing_uncut(player);
     player.swipe(head, kUpward, head_is([](auto& lever) { return lever.isHookedUp || !lever.isFirstTime; }));
+    // Raised, the head waits whole in the picture to be swiped down.
+    const Condition at_rest{head + " at rest", [head] {
+                                const Object* lever = Target(head).find();
+                                return lever && !is_tweening(*lever);
+                            }};
+    player.wait_until(hint_showing() && at_rest);
+    player.expect(whole_in_picture(head));
     player.swipe(head, -kUpward, head_is([](auto& lever) { return !lever.isFirstTime; }));
     player.tap(button, started);
     player.wait(2);

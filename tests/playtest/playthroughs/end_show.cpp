@@ -151,6 +151,14 @@ Condition whole_in_picture(std::string path) {
             }};
 }
 
+Condition clear_above_bottom(std::string path, float margin) {
+    return {path + " clear above the bottom of the picture", [path, margin] {
+                const Object* widget = Target(path).find();
+                const auto rect = widget ? widget_screen_rect(*widget) : std::nullopt;
+                return rect && screen_to_canvas(rect->min).y >= margin - canvas_size().y / 2;
+            }};
+}
+
 void watch_the_chef(Player& player, const std::string& chef, double seconds) {
     const Object* object = Target(chef).find();
     player.wait_until({"the chef in her place", [object] { return object && !is_tweening(*object); }}, 5);

@@ -6,6 +6,11 @@
 // Every part that shows of the object at `path` lies inside the picture. False while there is no such object.
 Condition whole_in_picture(std::string path);
 
+// The lowest edge of the widget at the path `path` stands at least `margin` canvas units above the bottom of the
+// picture: a picture of the chef in a corner, for one, shows down to where it ends. False while there is no such
+// widget.
+Condition clear_above_bottom(std::string path, float margin);
+
 // Once the chef of the end show (at the path `chef`) stands in her place, for `seconds` (long enough for the camera to
 // swing there and back) she stays whole in the picture, nothing drawn in front of her hides her face, and the cheer
 // of the done popup covers no part of her head or hat.

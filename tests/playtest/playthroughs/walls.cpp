@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "tests/playtest/target.h"
@@ -112,10 +111,9 @@ void ClearOfShow::check() {
 }
 
 void ClearOfShow::check_in_view() {
-    // Ten times a second is enough to see it. The pause popup's buttons may cover anything while the game stands still.
-    if (centrepiece_.empty() || ++steps_ % kStepsBetweenLooks != 0 || is_tweening(main_camera().object()) ||
-        Target("PausePopup").find())
-        return;
+    // Ten times a second is enough to see it, on the way in as well. The pause popup's buttons may cover anything while
+    // the game stands still.
+    if (centrepiece_.empty() || ++steps_ % kStepsBetweenLooks != 0 || Target("PausePopup").find()) return;
     std::vector<ButtonFace> buttons;
     for (const Button* button : find_all<Button>()) {
         const Image* image = button->object().get<Image>();

@@ -24,9 +24,9 @@ private:
 };
 
 // On every step while this lives, the camera must keep a unit clear of every shape and every spark of the show while it
-// is shown: nearer, one balloon or star fills the picture. `show` is the target path of the show's object. Once the
-// camera has come to rest there (a swing round the show goes on), each of the objects at the paths `centrepiece` must
-// also lie whole in the picture, with no button over any part of it.
+// is shown: nearer, one balloon or star fills the picture. `show` is the target path of the show's object. From the
+// moment the show appears, while the camera moves in and while it swings round the show, each of the objects at the
+// paths `centrepiece` must also lie whole in the picture, with no button over any part of it.
 class ClearOfShow {
 public:
     ClearOfShow(Device& device, std::string show, std::vector<std::string> centrepiece = {});
