@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/playtest/player.h"
+#include "tests/playtest/step_check.h"
 
 // The component of that type on the active object of that name passes the test. False while there is no such object.
 template <class T, class Test>
@@ -15,6 +16,20 @@ Condition state_of(std::string name, Test test) {
 // Once the camera has come to rest and a hint hand shows, no prop of the dressing is cut by a side or the top of the
 // picture: no triangle of the models named "Dressing", "Foreground" or "Treats" has corners both inside and outside it.
 void expect_dressing_uncut(Player& player);
+
+// Every tenth of a second while this lives, the same holds however the camera moves: for a view that sways, as an end
+// show's does. Each look projects every triangle of the dressing, too slow for every step.
+class DressingUncut {
+public:
+    explicit DressingUncut(Device& device) : device_(device) {}
+
+private:
+    void check();
+
+    Device& device_;
+    int steps_ = 0;
+    StepCheck watch_{device_, [this] { check(); }};
+};
 
 // Holds each in turn until it has gone.
 void pour_ingredients(Player& player, const std::vector<std::string>& names);

@@ -192,8 +192,11 @@ void play_pizza(Player& player, int piece_count) {
     player.look("end show");
     player.expect(!hint_showing());
     player.wait_until(shown("DonePopup"));
-    // The view sways there and back in 8 s.
-    watch_the_chef(player, "Celebration/Chef", 8);
+    // The view sways there and back in 8 s, and the props of the table stay whole at each of its turns.
+    {
+        const DressingUncut uncut(player.device());
+        watch_the_chef(player, "Celebration/Chef", 8);
+    }
     for (const char* step :
          {"FlourToBowlE", "WaterToBowlE", "SaltSugarOilIntoBowlE", "BowlToMachineE", "BowlDoughToPizzaPanE",
           "NowSauceMakingE", "SauceVegiDoneNowSaltEtcE", "SauceExtraIngredientsDoneE", "SauceCookedNowBlendInMixerE",
