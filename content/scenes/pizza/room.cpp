@@ -46,7 +46,6 @@ void dress_counter(Object& kitchen) {
     stand(kitchen, flour_bag(1.8f), -26.6f, 14.9f);
     lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
     lay(kitchen, doily(2.1f, 0xFFC94D), Bowl::kByTheBottles);
-    lay(kitchen, doily(1.9f, 0x52BDF5), kPotPlace);
 }
 
 void add_mixer_table(Object& kitchen) {

@@ -147,14 +147,16 @@ void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& co
     const StoveParts stove = add_stove(pizzeria.root, {place}, kStoveWidth, 0xB896FF);
     // No framing of the sauce view shows the lid set down on the pot's left whole and not the corner of the stove
     // beyond it, and the wide views of the bottles and the mixer see that corner at their edge too. The stove is drawn
-    // while the sauce is made, from when the camera leaves the sauce view for it until it has gone to the blender, and
-    // goes only once none of it is in the picture; the blender's view leans away from it.
+    // while the sauce is made, from the first step of the camera's move from the sauce view to it, so that it comes
+    // into the picture with that move and not while the camera rests or partway through it, until the camera has gone
+    // to the blender; it goes only once none of it is in the picture, and the blender's view leans away from it.
     std::vector<MeshRenderer*> parts;
     collect_renderers(stove.object, parts);
     for (MeshRenderer* part : parts) part->set_enabled(false);
-    every_step(stove.object, [parts, &pot, &lens = pizzeria.camera, drawn = false]() mutable {
+    const Object& sauce_view = pizzeria.manager.sauceMaking;
+    every_step(stove.object, [parts, &pot, &sauce_view, &lens = pizzeria.camera, drawn = false]() mutable {
         const float x = lens.object().position().x;
-        const bool wanted = pot.is_shown() && x < kPotPlace.x - .1f && x > Manager::kPotByBlender.x;
+        const bool wanted = pot.is_shown() && x < sauce_view.position().x - .01f && x > Manager::kPotByBlender.x;
         if (wanted == drawn || (drawn && std::ranges::any_of(parts, [&](auto* it) { return in_picture(lens, *it); })))
             return;
         drawn = wanted;
