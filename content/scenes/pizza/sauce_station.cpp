@@ -148,16 +148,20 @@ void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& co
     // No framing of the sauce view shows the lid set down on the pot's left whole and not the corner of the stove
     // beyond it, and the wide views of the bottles and the mixer see that corner at their edge too. The stove is drawn
     // while the sauce is made, from the first step of the camera's move from the sauce view to it, so that it comes
-    // into the picture with that move and not while the camera rests or partway through it, until the camera has gone
-    // to the blender; it goes only once none of it is in the picture, and the blender's view leans away from it.
+    // into the picture with that move and not while the camera rests or partway through it. It goes once the camera
+    // has gone towards the blender and none of it is in the picture, or at the latest when the pot reaches the blender:
+    // the blender's view leans away from the stove, and the pot's lid set down there hides what its edge would show.
     std::vector<MeshRenderer*> parts;
     collect_renderers(stove.object, parts);
     for (MeshRenderer* part : parts) part->set_enabled(false);
     const Object& sauce_view = pizzeria.manager.sauceMaking;
     every_step(stove.object, [parts, &pot, &sauce_view, &lens = pizzeria.camera, drawn = false]() mutable {
         const float x = lens.object().position().x;
-        const bool wanted = pot.is_shown() && x < sauce_view.position().x - .01f && x > Manager::kPotByBlender.x;
-        if (wanted == drawn || (drawn && std::ranges::any_of(parts, [&](auto* it) { return in_picture(lens, *it); })))
+        const bool at_the_blender = pot.require<PotForSauce>().isCollided;
+        const bool wanted =
+            pot.is_shown() && !at_the_blender && x < sauce_view.position().x - .01f && x > Manager::kPotByBlender.x;
+        if (wanted == drawn) return;
+        if (drawn && !at_the_blender && std::ranges::any_of(parts, [&](auto* it) { return in_picture(lens, *it); }))
             return;
         drawn = wanted;
         for (MeshRenderer* part : parts) part->set_enabled(drawn);
