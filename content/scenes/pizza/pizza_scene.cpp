@@ -78,9 +78,14 @@ void add_close_ups(const Pizzeria& pizzeria) {
     const auto pot_leaving = [&pot] {
         return pot.isCollided && !is_tweening(pot.object()) && pot.object().position().x > -6;
     };
-    const float wideness = 1 - narrowness(20.f / 9);
+    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
+    // As the lid goes back on, the view steps to the right, onto the pot and the shakers, and on wider screens in, so
+    // that the stove beyond the lid's place is out of the picture before the camera goes to it.
+    const auto& seasonings = manager.sauceExtraIngredientsParent->require<FlourExtraIngredients>();
+    move_to(viewpoint(kPotPlace + Vec3(1.4f, .95f, 0), whole_across(5.3f - 1.3f * widest, 1.8f), 32),
+            [&seasonings] { return seasonings.toolDoneCount > seasonings.maxDoneCount; });
     // The mat by the bottles lies far beyond the stove: on wider screens the close-up leans away from it.
-    move_to(viewpoint(kStoveView + Vec3(.9f * wideness * wideness, 0, 0), 5.5f, 24),
+    move_to(viewpoint(kStoveView + Vec3(.9f * widest, 0, 0), 5.5f, 24),
             [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
     move_to(viewpoint({-14, -.75f, 12.3f}, 8.4f, 18), pot_lifted);
     move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
