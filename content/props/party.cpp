@@ -76,24 +76,25 @@ Model gift(float width, Tint paper, Tint ribbon) {
     return m.scale(width / 1.26f);
 }
 
-Model balloon_bunch(float height) {
+Model balloon_bunch(float height, Vec3 lift) {
     struct Balloon {
         Vec3 knot;
         float lean;
         Tint color;
     };
-    const Vec3 tie(0, .9, 0);
+    constexpr float kDrawnHeight = 4.6f;
+    const Vec3 tie(0, .9, 0), moved = lift * (kDrawnHeight / height);
     Model m;
     m.stand(gift(1.25), at().turn(30));
     for (const Balloon& b :
          {Balloon{{-.55, 2.6, .3}, 14, 0xFF86B0}, {{.6, 2.85, .5}, -12, 0xFFDA5C}, {{.15, 1.7, -.35}, -3, 0x6FD2FA}}) {
-        m.add(balloon(1.8, b.color), at(b.knot).roll(b.lean));
-        m.add(tube({b.knot, glm::mix(b.knot, tie, .4f) + Vec3(.1, 0, 0), glm::mix(b.knot, tie, .7f) - Vec3(.06, 0, 0),
-                    tie},
+        const Vec3 knot = b.knot + moved;
+        m.add(balloon(1.8, b.color), at(knot).roll(b.lean));
+        m.add(tube({knot, glm::mix(knot, tie, .4f) + Vec3(.1, 0, 0), glm::mix(knot, tie, .7f) - Vec3(.06, 0, 0), tie},
                    .016, 4, 1),
               0xFFFFFF);
     }
-    return m.scale(height / 4.6f);
+    return m.scale(height / kDrawnHeight);
 }
 
 Model bunting(Vec3 from, Vec3 to, int flags) {

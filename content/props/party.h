@@ -6,7 +6,9 @@
 // `height` is that of the top that the cake stands on.
 Model cake_stand(float radius, float height, Tint color = 0x8FD8FF);
 Model balloon(float height, Tint color);  // without a string, its knot on y = 0
-Model balloon_bunch(float height);        // three, tied to a gift
+// Three, tied to a gift. `lift` moves the balloons from their place above it on longer strings, in the units of
+// `height`.
+Model balloon_bunch(float height, Vec3 lift = Vec3(0));
 Model gift(float width, Tint paper = 0x7EDFC0, Tint ribbon = 0xFF74A4);
 Model bunting(Vec3 from, Vec3 to, int flags);
 Model macaron_plate(float radius);

@@ -48,13 +48,24 @@ Model treats() {
 }
 
 // The narrower the screen, the nearer the dish the balloons stand.
-Model presents(const Balloons& balloons) {
-    return Model().add(balloon_bunch(balloons.height), at(balloons.at + Vec3(0.5f * narrowness(20.f / 9), 0, 0)));
+Model presents(const BalloonPlaces& places) {
+    const Balloons& wide = places.wide;
+    const Balloons& narrow = places.narrow;
+    const float shift = narrowness(20.f / 9), blend = balloons_narrowness();
+    const Vec3 place = glm::mix(wide.at + Vec3(0.5f * shift, 0, 0), narrow.at, blend);
+    const Vec3 lift = glm::mix(wide.lift, narrow.lift, blend);
+    return Model().add(balloon_bunch(glm::mix(wide.height, narrow.height, blend), lift), at(place));
 }
 
 }  // namespace
 
-Object& add_party_table(Object& root, Vec3 centre, const Balloons& balloons) {
+float balloons_narrowness() {
+    // Where 16:10 lies between 16:9 and 4:3.
+    constexpr float kSixteenTen = 0.4f;
+    return ramp(0, kSixteenTen, narrowness(16.f / 9));
+}
+
+Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons) {
     Object& party = root.add_child("PartyTable", {centre});
     Object& back = party.add_child("Wall");
     add_model(back, "Room", {}, wall());

@@ -9,14 +9,24 @@ inline constexpr float kPartyTableBack = 0.85f;
 inline constexpr float kPartyWall = 1.9f;
 
 // Where the bunch of balloons stands, relative to the dish, and how tall it is: a view from higher up needs a lower
-// bunch to keep it whole below the picture's top.
+// bunch to keep it whole below the picture's top. Its balloons float `lift` from their place above its gift.
 struct Balloons {
     Vec3 at{-1.12f, 0, 0.6f};
     float height = 0.98f;
+    Vec3 lift{0};
 };
 
+// Where the balloons stand on a screen of 16:9 or wider, and where on one of 16:10 or narrower. There the dish fills
+// more of the picture, and the bunch stands behind it, smaller, with the balloons floating up clear of the dish and
+// of the buttons in the corner. On the screens between, it stands in between.
+struct BalloonPlaces {
+    Balloons wide, narrow;
+};
+// 0 where the balloons stand as on a wide screen, 1 where they stand as on a narrow one, and in between.
+float balloons_narrowness();
+
 // The table with its treats, before a party wall. `centre` is the dish's place on the cloth; 0.65 round it is clear.
-Object& add_party_table(Object& root, Vec3 centre, const Balloons& balloons = {});
+Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons);
 // The camera's way from the kitchen runs through the party wall, which would fill the picture as the camera backs away
 // from it. So the wall waits under the floor until then, rising as the camera comes away and staying up once it is up.
 void raise_wall_behind(Object& party, const Object& lens);

@@ -13,11 +13,12 @@ struct Build {
     float floor_radius, rim_radius, jar_height;
     float spout;
     float hub_height, blade_height, blade_rise;  // the rise is in degrees, that of every other blade a fifth of it
+    float blade_reach;                           // as a part of the floor's radius
 };
 
-constexpr Build kBlender{.27, .33, .15, .21, .55, .3, .55, .25, 25};
-// Its blades lie low and flat, so that what is put in the bowl rests on them.
-constexpr Build kMincer{.44, .3, .32, .39, .4, 0, .32, .2, 6};
+constexpr Build kBlender{.27, .33, .15, .21, .55, .3, .55, .25, 25, .85};
+// Its blades lie low and flat, so that what is put in the bowl rests on them, and short, so that it hides them.
+constexpr Build kMincer{.44, .3, .32, .39, .4, 0, .32, .2, 6, .42};
 
 Model base_model(const Build& b, Tint color) {
     const float r = b.base_radius, top = b.base_height;
@@ -64,7 +65,7 @@ BlenderParts assemble(Object& machine, const Build& b, float height, Tint color,
     Object& jar = add_model(jar_seat, "Jar", {}, jar_shell.scale(height));
     Object& lid_seat = machine.add_child("LidSeat", {{0, (b.base_height + b.jar_height) * height, 0}});
     Object& lid = add_model(lid_seat, "Lid", {}, lid_shell.scale(height));
-    const Model blades = blades_model(b, b.floor_radius * .85f * height);
+    const Model blades = blades_model(b, b.floor_radius * b.blade_reach * height);
     RotationTween& spin = add_spin(add_model(jar, "Blades", {}, blades), {0, 360, 0}, .3f);
     spin.disable();
     const Pose on_front{Vec3(0, b.base_height * .54f, -b.base_radius * .95f) * height, {8, 0, 0}};

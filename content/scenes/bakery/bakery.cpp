@@ -16,6 +16,8 @@ constexpr Pose kLensAtCounter{.at = {0, 0.5f, -0.1f}, .angles = {13, 0, 0}};
 
 // Within this of a lean's subject the lens leans in full; twice as far it no longer does.
 constexpr float kLeanReach = .6f;
+// A low lean holds in full this far below the counter top, and over this much of z before its limit.
+constexpr float kLowLeanReach = .5f;
 // The counter lies beyond this z, and the decorating table before it.
 constexpr float kCounterBeyond = 5;
 
@@ -28,6 +30,11 @@ public:
         Vec3 offset;
     };
     std::vector<Lean> leans;
+    struct LowLean {
+        float before;
+        Vec3 offset;
+    };
+    std::vector<LowLean> low_leans;
 
 private:
     void on_settled() override {
@@ -44,6 +51,9 @@ private:
                 if (seen.z > kCounterBeyond) offset += lean.offset * (1 - ramp(kLeanReach, 2 * kLeanReach, away));
             }
         }
+        const float low = 1 - ramp(kCounterTop - kLowLeanReach, kCounterTop, eye.y);
+        for (const LowLean& lean : low_leans)
+            offset += lean.offset * low * (1 - ramp(lean.before - kLowLeanReach, lean.before, eye.z));
         object().set_local_position(lens.local_rotation() * offset);
     }
 };
@@ -72,6 +82,10 @@ Bakery add_bakery(Object& root, DecoratingManager& manager) {
 
 void lean_lens(const Bakery& bakery, float along_counter, Vec3 offset) {
     bakery.rig.lens.parent()->require<LensLean>().leans.push_back({along_counter, offset});
+}
+
+void lean_lens_low(const Bakery& bakery, float before, Vec3 offset) {
+    bakery.rig.lens.parent()->require<LensLean>().low_leans.push_back({before, offset});
 }
 
 Object& add_station(const Bakery& bakery, std::string name, Vec3 subject, float distance, float pitch) {

@@ -32,5 +32,9 @@ Bakery add_bakery(Object& root, DecoratingManager& manager);
 // While the camera looks down at the counter near `along_counter` (an x), the lens stands `offset` (in its own axes)
 // from its place: for a view that must lean or step back on some screens to keep its subject whole.
 void lean_lens(const Bakery& bakery, float along_counter, Vec3 offset);
+// While the camera looks from below the counter top and stands nearer the viewer than `before` (a z), the lens stands
+// `offset` from its place: for the oven's view, which steps back to see the open door whole, and not for the baking
+// view that goes up to the glass.
+void lean_lens_low(const Bakery& bakery, float before, Vec3 offset);
 // A marker from which the components send the camera to look at `subject`, from that far and that many degrees above.
 Object& add_station(const Bakery& bakery, std::string name, Vec3 subject, float distance, float pitch);

@@ -22,11 +22,15 @@ void dress_stove(Object& counter) {
     const float aside = .35f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
     const float pot = 3.47f - .47f * narrowness(16.f / 10);
     Model m;
-    // There the board would reach across the side of the pouring view or of the tray's.
+    // There the board would reach across the side of the pouring view or of the tray's; the bar and its pieces lie
+    // on the counter alone, nearer the stove.
     if (aside < .05f) {
         m.stand(chopping_board({.8, .04, .5}), at(2.45, 0, 8.95).turn(12));
         m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
         m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
+    } else {
+        m.add(chocolate_bar(.45), at(2.2, 0, 8.8).turn(20));
+        m.add(chocolate_piece(.11), at(2.42, 0, 8.62).turn(40)).add(chocolate_piece(.11), at(2.05, 0, 8.58).turn(-15));
     }
     m.stand(utensil_pot(.48), at(pot, 0, 9.72));
     m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.48 + aside * 1.4f, 0, 9.8));
@@ -64,16 +68,16 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
     mitt.add(capsule(.075, .3), at(.19, -.02, 0).roll(35), {room.theme.curtains, .1f});
     mitt.add(box({.38, .13, .12}, .05), at(0, .27, 0), dull()).add(ring(.06, .012), at(0, .39, 0).pitch(90), dull());
     mitt.add(cushion(heart_outline(.09), .04, 4), at(0, -.03, -.05), dull());
-    // A narrower screen loses the sides of the oven's view: there the towel hangs nearer the oven, or at 4:3 not at
-    // all, and the second mitt, the plant and the flour bag are left out.
-    const float towel = kOvenX - 1.65f + .25f * narrowness(16.f / 9);
+    // A narrower screen loses the sides of the oven's view: there the towel hangs nearer the oven, smaller and lower,
+    // clear of the buttons in the top corner, and the second mitt, the plant and the flour bag are left out.
+    const float narrow = narrowness(16.f / 9);
+    const float towel = kOvenX - 1.65f + .29f * narrow, rod = -1.03f - .3f * narrow;
+    const Vec2 towel_size{.6f - .14f * narrow, .95f - .2f * narrow};
     Model m;
     m.add(mitt, at(kOvenX + 1.55f - .15f * narrowness(16.f / 10), -1.45, 8.24).roll(6));
-    if (narrowness(16.f / 9) < .05f) m.add(mitt, at(kOvenX + 1.95f, -1.55, 8.2).roll(-8));
-    if (narrowness(16.f / 10) < .5f) {
-        m.add(place_mat({.6, .95}, room.theme.tiles.deeper(.3)), at(towel, -1.5, 8.25).pitch(-90));
-        m.add(capsule(.035, .62), at(towel, -1.03, 8.23).roll(90), glossy(0xFFD04D));
-    }
+    if (narrow < .05f) m.add(mitt, at(kOvenX + 1.95f, -1.55, 8.2).roll(-8));
+    m.add(place_mat(towel_size, room.theme.tiles.deeper(.3)), at(towel, rod - towel_size.y / 2, 8.25).pitch(-90));
+    m.add(capsule(.035, towel_size.x + .02f), at(towel, rod, 8.23).roll(90), glossy(0xFFD04D));
     if (narrowness(20.f / 9) < .05f) {
         m.stand(potted_plant(.95, 0xB896FF), at(kOvenX - 2.05f, kKitchenFloor, 7.85));
         m.stand(flour_bag(.8), at(kOvenX + 1.95f, kKitchenFloor, 7.9).turn(15));

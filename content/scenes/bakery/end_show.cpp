@@ -23,10 +23,12 @@ constexpr Vec3 kRaisedTilt{60, 0, 0};  // where the managers leave the anchor
 constexpr float kSwing = 8;
 constexpr float kRiseTime = 2;
 
-// How far the view leans toward the chef, and steps back, on a 4:3 screen.
-constexpr float kLean = 0.16f, kStepBack = 0.06f;
+// How far the view leans toward the chef and steps back on a 4:3 screen, and looks down further where the balloons
+// stand behind the dish: from higher up, they rise clear of what stands on its top.
+constexpr float kLean = 0.16f, kStepBack = 0.06f, kLookDown = 4;
 // How high above the table the view aims, whatever the dish: enough to keep the chef's hat in the picture as she jumps.
-constexpr float kAim = 0.66f;
+// Looking down further raises her hat toward the cheer; at 4:3, aiming higher by this much brings it back.
+constexpr float kAim = 0.66f, kAimForLookDown = 0.1f;
 
 Object& add_applauding_chef(Object& root, Vec3 centre) {
     Object& character = root.add_child("Character", {centre}).hide();
@@ -61,10 +63,10 @@ EndShow add_end_show(const Bakery& bakery, DecoratingManager& manager, Vec3 cent
     Object& character = add_applauding_chef(bakery.root, centre);
     // The chef stands to the right of the dish. A narrower screen loses the sides of the picture, so there the view
     // leans toward her and steps back a little, to keep her whole.
-    const float narrow = narrowness(16.f / 9);
-    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim, 0),
+    const float narrow = narrowness(16.f / 9), down = balloons_narrowness();
+    const TableView view{.target = centre + Vec3(0.26f + kLean * narrow, kAim + kAimForLookDown * narrow, 0),
                          .distance = 2.6f * (1 + kStepBack * narrow),
-                         .pitch = 15,
+                         .pitch = 15 + kLookDown * down,
                          .yaw = -5};
     steer_lens(character, bakery.rig, view, manager.animSpeed + kRiseTime + 0.05f);
     manager.character = character;

@@ -16,6 +16,10 @@ namespace {
 
 constexpr Vec2 kSwipeUp{0, 120}, kSwipeDown{0, -120};
 constexpr float kBakingSeconds = 7.4f;
+// Seen from the oven's view, the open door reaches below the picture: there the lens steps back and down. The baking
+// view stands beyond this z, up at the glass, and frames itself.
+constexpr float kOvenViewBefore = 7;
+constexpr Vec3 kOvenViewLean{0, -.17f, -.17f};
 
 // The rack that slides out over the open door to meet the pan, carries it, and slides back in when it has left.
 Object& add_sliding_rack(const Bakery& bakery, SwipeOvenPan& pan) {
@@ -99,6 +103,7 @@ void wire_oven(const Bakery& bakery, const OvenParts& oven, SwipeOvenPan& pan, S
     // The switch makes no sound of its own: the oven answers it with its light and its hum.
     button.ovenHint = hint_tap(bakery.ui.hints, oven.power.object).hidden();
 
+    lean_lens_low(bakery, kOvenViewBefore, kOvenViewLean);
     add_baking_view(bakery, door);
     add_hints(bakery, oven, pan, door);
 }

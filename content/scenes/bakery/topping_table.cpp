@@ -12,7 +12,7 @@ constexpr float kDishHeight = .55f;
 }  // namespace
 
 Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view,
-                          float arrival, const Balloons& balloons) {
+                          float arrival, const BalloonPlaces& balloons) {
     using enum ToppingManager::CakeGameState;
     raise_wall_behind(add_party_table(bakery.root, centre, balloons), bakery.rig.lens);
     const StateButtons buttons = add_state_buttons(

@@ -17,8 +17,15 @@
 
 namespace {
 
-// Aimed to the right of the cake, which puts it in the middle of what the side bar leaves free.
-constexpr TableView kDecoratingView{.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f, .pitch = 22};
+// Aimed to the right of the cake, which puts it in the middle of what the side bar leaves free. On a narrower screen it
+// steps back a little, to leave room beside the cake for the balloons.
+TableView decorating_view() {
+    return {.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f + .15f * narrowness(16.f / 9), .pitch = 22};
+}
+// On the narrower screens the bunch stands behind the cake, its balloons up above its left shoulder and its gift
+// hidden.
+constexpr BalloonPlaces kBalloons{.wide = {},
+                                  .narrow = {.at = {-.35f, 0, .75f}, .height = .54f, .lift = {-.27f, .44f, 0}}};
 // Within the camera's glide to the table, so that the picture is at rest when the first side bar slides in.
 constexpr float kArrivalTime = .95f;
 constexpr float kSecondsPerTurn = 20;
@@ -55,7 +62,7 @@ RayCastToCake& add_picker(const Bakery& bakery, Cake_Manager& manager) {
     picker._cakeManager = manager;
     manager.rayCastToCakeGO = picker.object();
     add_ray_catchers(picker.object(), kTablePlace);
-    steer_lens(picker.object(), bakery.rig, kDecoratingView, kArrivalTime);
+    steer_lens(picker.object(), bakery.rig, decorating_view(), kArrivalTime);
     return picker;
 }
 
@@ -100,7 +107,7 @@ void add_hints(const Decorating& decorating, CakeState state, const SideBar& bar
 }
 
 void add_decoration(const Bakery& bakery, Cake_Manager& manager) {
-    Object& party = add_party_table(bakery.root, kTablePlace);
+    Object& party = add_party_table(bakery.root, kTablePlace, kBalloons);
     raise_wall_behind(party, bakery.rig.lens);
     const TexturePtr frosting = Texture::render_target(512, 512);
     Object& cake = add_cake(bakery.root, frosting);

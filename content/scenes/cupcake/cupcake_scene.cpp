@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kArrivalTime = .45f;
 // The table is seen from high up, so the balloons are low.
-constexpr Balloons kBalloons{.at = {-1.05f, 0, .4f}, .height = .7f};
+constexpr BalloonPlaces kBalloons{.wide = {.at = {-1.05f, 0, .4f}, .height = .7f},
+                                  .narrow = {.at = {-.6f, 0, .4f}, .height = .42f, .lift = {0, .22f, 0}}};
 
 void add_melting(const Bakery& bakery, CupCake_Manager& manager, const MixingBowl& bowl) {
     Cake_StoveIgnitor& knob = add_chocolate_station(bakery, bowl, kChocolate, 0xFFD04D);

@@ -26,36 +26,58 @@ Model tomato_bowl(float radius) {
     return m.scale(radius);
 }
 
-// All of it stands along the wall, behind the lane in which the tools slide in and out.
-// On a screen wider than 16:9 the views reach further along the counter, so what stands between two stations comes in
-// toward its own, or is left out where no place keeps it whole in both views.
-void dress_counter(Object& stage, Tint mat) {
-    const float wide = wideness();
+// All of it stands along the wall, behind the lane in which the tools slide in and out. Each prop stands whole in its
+// own station's view on every screen, or is left out where no place keeps it so: the narrowest screen sees little more
+// than the station, and the widest sees well past it into the neighbouring station's place.
+void dress_counter(Object& stage, Tint mat, float board_reach) {
+    const float wide = wideness(), narrow = narrowness(16.f / 9);
     Model board, stove, fryer;
-    board.stand(potted_plant(.55), at(-1.5, 0, .8)).stand(tomato_bowl(.23), at(-1.85 + .25f * wide, 0, .25));
-    board.stand(utensil_pot(.58), at(1.38, 0, .85));
-    if (wide == 0) board.stand(jar(.42, JarFilling::Honey, 0xA27BF5), at(2.1, 0, .75));
+    board.stand(potted_plant(.55), at(-board_reach, 0, .8)).stand(utensil_pot(.58), at(board_reach, 0, .82));
+    if (wide > .9f) board.stand(tomato_bowl(.23), at(-1.6, 0, .25));
     add_model(stage.add_child("BoardDressing", {kBoardPlace}), "Dressing", {}, board);
 
-    // The pan's handle reaches back to the left, over nothing taller than the tomatoes. Nothing stands right behind
-    // the place beside the stove where the tools wait, so that each of them reads by itself.
-    stove.stand(tomato_bowl(.24), at(-1.08, 0, .1)).stand(cup(.28, 0xB896FF), at(-1.6 + .3f * wide, 0, .5));
-    // A screen narrower than 16:10 has no room for the pot beyond the tin: there it stands out of the picture. On one
-    // wider than 16:9 the fryer's view would cut the tin, and the pot stands nearer, where that view leaves it out.
-    if (wide == 0) stove.stand(tin(.36, {"Herbs", Emblem::Leaf, 0x52C940}, 0x7ADB6A), at(1.72, 0, .95));
-    stove.stand(utensil_pot(.62, 0xFF9DBE), at(2.1f + .5f * narrowness(1.6f) - .35f * wide, 0, .9));
+    // The pan's handle reaches back to the left, over nothing taller than the tomatoes, which stand there on a wide
+    // screen: only its view reaches far enough to the left to keep them whole. One of about 16:9 has a cup further
+    // back instead, which the board's view on the widest would cut, and a narrower one a small jar in front, by the
+    // stove's corner, where its view still keeps it whole. Nothing stands right behind the place beside the
+    // stove where the tools wait, so that each of them reads by itself: the pot stands beyond it, near enough that the
+    // fryer's view leaves it out.
+    if (wide >= .5f) {
+        stove.stand(tomato_bowl(.24), at(-1.08, 0, .1));
+    } else if (narrow < .05f) {
+        stove.stand(cup(.28, 0xB896FF), at(-1.3, 0, .55));
+    } else {
+        stove.stand(jar(.26, JarFilling::Cookies, 0xFF7FA5), at(-.68, 0, -.05));
+    }
+    stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6, 0, .7));
     stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
     add_model(stage.add_child("StoveDressing", {kStovePlace}), "Dressing", {}, stove);
 
-    // The basket's handle reaches out to the right, over bare counter: the oil stands on the left, by the potatoes.
-    fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-1.1, 0, .55).turn(-12));
-    for (Vec3 potato : {Vec3(-1, .07, -.02), Vec3(-1.24, .07, .06), Vec3(-1.16, .07, -.2)}) {
+    // The basket's handle reaches out to the right, over bare counter: the plant stands beyond its end, and a screen
+    // narrower than 16:9, which has no room for it there, has a cup under the handle instead. The potatoes are on the
+    // left.
+    fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-.95, 0, .55).turn(-12));
+    for (Vec3 potato : {Vec3(-.78, .07, -.04), Vec3(-1, .07, .06), Vec3(-.92, .07, -.2)}) {
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
-    if (wide == 0) fryer.stand(bottle(.55, {"Oil", Emblem::Drop, 0x52C940}, 0xFFC43A), at(-1.65, 0, .62));
-    fryer.stand(potted_plant(.55), at(1.75, 0, .6)).stand(cup(.28, 0xFF9DBE), at(2.25, 0, .5));
+    if (narrow < .05f) {
+        fryer.stand(potted_plant(.55), at(1.8, 0, .6));
+        if (wide >= .5f) fryer.stand(cup(.28, 0xFF9DBE), at(2.25, 0, .5));
+    } else {
+        fryer.stand(cup(.28, 0xFF9DBE), at(1.3, 0, .5));
+    }
     add_model(stage.add_child("FryerDressing", {kFryerPlace}), "Dressing", {}, fryer);
+}
+
+// Beside the oven, on the widest screen, whose zoomed views at the oven keep it whole, and beside the fryer, on one of
+// 16:10 or wider, whose view of the fryer does. One between the grill and the board would be cut at the top of the
+// grill's view on every screen.
+std::vector<float> shelves() {
+    std::vector<float> xs;
+    if (wideness() > .9f) xs.push_back(-2.8f);
+    if (narrowness(16.f / 10) < .05f) xs.push_back(14.8f);
+    return xs;
 }
 
 }  // namespace
@@ -92,7 +114,8 @@ void Diner::cheer_when(Vec3 place, std::function<bool()> condition) const {
     });
 }
 
-Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose, const KitchenTheme& theme) {
+Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose, const KitchenTheme& theme,
+                float board_reach) {
     Object& stage = root.add_child("Stage", pose);
     const Diner diner{root,
                       stage,
@@ -117,9 +140,9 @@ Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose
                              .ceiling = 4,
                              .scale = .85f,
                              .windows = {-6.1f, 0, 4.4f, 9.1f, 13.2f},
-                             .shelves = {-2.8f, 1.8f, 14.8f},
+                             .shelves = shelves(),
                              .theme = theme});
-    dress_counter(stage, theme.cupboards.deeper(.5f));
+    dress_counter(stage, theme.cupboards.deeper(.5f), board_reach);
     return diner;
 }
 

@@ -36,8 +36,10 @@ struct Diner {
 // that would otherwise meet the neighbouring station's view.
 float wideness();
 
-// The room, its dressing, the sound, the interface, and the manager's camera and banner.
-Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& stage, const KitchenTheme& theme);
+// The room, its dressing, the sound, the interface, and the manager's camera and banner. The props beside the board
+// stand `board_reach` to the left and the right of its middle.
+Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& stage, const KitchenTheme& theme,
+                float board_reach);
 
 // Where to hinge a vessel so that tipping it to the left by that angle also carries its middle from `from` to `to`.
 Vec3 pouring_pivot(Vec3 from, Vec3 to, float degrees);

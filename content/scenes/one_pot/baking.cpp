@@ -96,9 +96,15 @@ void add_hints(const Diner& diner, const OvenParts& oven, Door& door, Switch& bu
 
 void add_baking(const Diner& diner, OnePotManager& manager) {
     Object& set = diner.stage.add_child("Baking", {kOvenPlace});
+    // Close at the oven's sides, where the zoomed view at its switch keeps them whole too and the grill's view on the
+    // widest screen leaves them out. The plant needs a screen of 16:10 or wider; a narrower one has room for a jar.
     Model dressing;
-    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(1.07f, 0, .9f)).stand(potted_plant(.6f), at(-1.15f, 0, .6f));
-    dressing.stand(jar(.48f, JarFilling::Cookies, 0xFF7FA5), at(1.93f, 0, .88f));
+    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(.98f, 0, .9f));
+    if (narrowness(16.f / 10) < .05f) {
+        dressing.stand(potted_plant(.6f), at(-1.05f, 0, .7f));
+    } else {
+        dressing.stand(jar(.32f, JarFilling::Honey, 0xA27BF5), at(-.86f, 0, .55f));
+    }
     add_model(set, "Dressing", {}, dressing.add_shadow(kOvenFoot, {.95f, .7f}));
 
     const OvenParts oven = add_oven(set, {kOvenFoot}, kOven);

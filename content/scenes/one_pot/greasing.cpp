@@ -29,7 +29,7 @@ constexpr Vec3 kCanReach{.22f, kCanHeight + .04f, .22f};
 void add_table(Object& set, Object& ingredients) {
     add_model(set, "Table", {{-.5f, -1.8f, -.05f}}, checked_table({4.8f, 1.8f, 2.5f}, .14f, 0x7CD0FF));
     Model dressing;
-    dressing.stand(potted_plant(.42f), at(-1.6f, 0, .55f)).stand(utensil_pot(.45f), at(.5f, 0, .6f));
+    dressing.stand(potted_plant(.42f), at(-1.4f, 0, .55f)).stand(utensil_pot(.45f), at(.45f, 0, .6f));
     dressing.stand(plate(.27f), at(-.95f, 0, .6f)).stand(plate(.27f, 0xFFE7AE), at(-.3f, 0, .62f));
     add_model(set, "Dressing", {}, dressing);
 
@@ -103,7 +103,9 @@ Object& add_grease_zone(Object& set, const Spray& spray) {
 
 void add_greasing(const Diner& diner, OnePotManager& manager, Object& grill) {
     const Vec3 can_place = diner.stage.to_local({Spray::kFarRight.x, 0, (Spray::kNearLeft.y + Spray::kFarRight.y) / 2});
-    manager.cam_BakingTrayGreasing = diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.4f, 30});
+    // A narrower screen steps back, to keep the props at the table's ends whole.
+    manager.cam_BakingTrayGreasing =
+        diner.add_station("TrayView", {can_place + Vec3(-.48f, .2f, .1f), 1.4f + .3f * narrowness(16.f / 9), 30});
     Object& set = diner.stage.add_child("Greasing", {can_place}).hide();
     // Otherwise its top peeks in under the bar, and on a wide screen the board's plant and tomatoes, long done with,
     // are cut in the top corner. The camera is at the stove when the set appears, out of sight of both.

@@ -9,12 +9,15 @@ namespace {
 constexpr Vec2 kGrillMiddle =
     (susuage::Sausage_SausageGrill::kNearLeft + susuage::Sausage_SausageGrill::kFarRight) / 2.f;
 constexpr Pose kStage{.at = {kGrillMiddle.x, 0, kGrillMiddle.y}, .scale = Vec3(10)};
+// The props beside the board stand near its turned ends, where the narrowest screen still sees them whole and the
+// grill's view on the widest leaves them out.
+constexpr float kBoardReach = 1.1f;
 
 }  // namespace
 
 void build_one_pot(Object& root) {
     auto& manager = root.add_child("OnePotManager").add<OnePotManager>();
-    const Diner diner = add_diner(root, manager, kStage, kMintKitchen);
+    const Diner diner = add_diner(root, manager, kStage, kMintKitchen, kBoardReach);
     Object& grill = add_grilling(diner, manager);
     add_slicing(diner, manager);
     add_frying(diner, manager, add_stove_station(diner, manager, 0x7CD0FF, 0xFF9F4A));

@@ -22,7 +22,8 @@ void build_pancake(Object& root) {
     const Vec3 table = PanCake_Manager::kPanOnTable;
     // Within the camera's glide to the table, so that the picture is at rest when the side bar shows at its end.
     Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.2f, .36f, 0), 2.05f, 25}, .9f,
-                                        {.at = {-1.f, 0, .35f}, .height = .7f});
+                                        {.wide = {.at = {-1.f, 0, .35f}, .height = .7f},
+                                         .narrow = {.at = {-.3f, 0, .4f}, .height = .6f, .lift = {-.25f, .1f, 0}}});
     when(
         root, [&manager] { return manager.plateToEnable->is_shown(); }, [&arrival] { arrival.show(); });
     manager.afterBakedCam = bakery.rig.parent.add_child("TableView", {{table.x, .07f, .71f}});

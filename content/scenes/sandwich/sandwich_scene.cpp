@@ -12,6 +12,8 @@ namespace {
 
 // The tools cannot be lifted above world y = 11, which from here is just out of the picture.
 constexpr Pose kStage{.at = {0, 9, 0}};
+// The props beside the board stand just clear of its ends.
+constexpr float kBoardReach = 1.42f;
 
 // Where the sandwich sits on its long plate, beside the fries. The plate is set under it where it stands.
 constexpr Vec3 kBunOnPlate{-.3f, .04f, 0};
@@ -57,7 +59,7 @@ void wire_tool(susuage::SandwichTool& tool, Vec3 size, Vec3 centre, SandwichMana
 
 void build_sandwich(Object& root) {
     auto& manager = root.add_child("SandwichManager").add<SandwichManager>();
-    const Diner diner = add_diner(root, manager, kStage, kSkyKitchen);
+    const Diner diner = add_diner(root, manager, kStage, kSkyKitchen, kBoardReach);
     // A narrower screen steps back, to keep the board's handle in the picture.
     manager.cam_bunSlicePos =
         diner.add_station("BoardView", {kBoardPlace + Vec3(0, .2f, -.02f), 2.15f + .25f * narrowness(16.f / 9), 34});

@@ -57,6 +57,8 @@ void sift_and_whisk(Player& player) {
 }
 
 void bake_in_oven(Player& player, const std::string& pan) {
+    // Open, the door reaches out towards the camera, and the bottom of a picture could cut it.
+    const WholeOrOut door(player.device(), {"OvenDoor"});
     // The switch waits until the door has shut on the pan.
     player.tap("OvenSwitch");
     player.wait(3.5f);

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/common/two_press_switch.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
@@ -17,6 +20,27 @@ Condition holds_at_least(const std::string& container, size_t count, const std::
             }};
 }
 
+// No station is bare: besides standing whole, some prop of the dressing stands in the picture.
+const Condition some_dressing_in_picture{
+    "a prop of the dressing in the picture", [] {
+        const ScreenProjection on_screen(main_camera());
+        const Vec2 size = screen_size();
+        const auto in_picture = [&](const Vertex& corner, const Mat4& place) {
+            const Vec3 seen = on_screen.world_to_screen(transform_point(place, corner.position));
+            return seen.z > 0 && seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y;
+        };
+        return std::ranges::any_of(find_all<MeshRenderer>(), [&](const auto* part) {
+            if (part->object().name != "Dressing" || !part->is_live()) return false;
+            const Mat4 place = part->object().matrix();
+            return std::ranges::any_of(part->mesh->vertices, [&](const Vertex& v) { return in_picture(v, place); });
+        });
+    }};
+
+void expect_station_dressed(Player& player) {
+    expect_dressing_uncut(player);
+    player.expect(some_dressing_in_picture);
+}
+
 // A picture of what follows a gesture. The impatient player never waits for one.
 void watch(Player& player, float after, const std::string& what) {
     if (player.is_impatient()) return;
@@ -27,7 +51,7 @@ void watch(Player& player, float after, const std::string& what) {
 void fill_the_bowl(Player& player) {
     int liquids = 0, powders = 0;
     const auto pour = [&](const std::string& tool, bool is_liquid) {
-        expect_dressing_uncut(player);
+        expect_station_dressed(player);
         player.drag(
             tool, "Bowl",
             player.traced("sound", is_liquid ? "liquid-pour" : "sugar-pour", is_liquid ? ++liquids : ++powders));
@@ -49,7 +73,7 @@ void fill_the_bowl(Player& player) {
 }
 
 void mix_the_dough(Player& player) {
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.swipe("BlenderHead", kUpward, player.traced("log", "HookedUp"));
     player.swipe("BlenderHead", kDownward, player.traced("log", "HookedDown"));
     player.tap("BlenderSwitch", player.traced("log", "down"));
@@ -62,13 +86,13 @@ void mix_the_dough(Player& player) {
 
 void shape_the_buns(Player& player) {
     player.wait_until(appeared("BakingTray"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     // A ball stops at the first free spot on its way, so the far ones may need a second trip.
     for (int trip = 0; trip < 12 && !player.heard("SmallDoughTransferedE").holds(); ++trip) {
         player.drag("MixingBowl", Target("Spot" + std::to_string(3 - trip % 4)).offset(kUp * .025f));
     }
     player.wait_until(appeared("OilSpray"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     const int puffs = player.device().times_traced("sound", "sugar-pour");
     for (int ball = 0; ball < 4; ++ball) {
         player.drag("OilSpray", Target("Spot" + std::to_string(ball)).offset(kUp * .02f),
@@ -84,7 +108,7 @@ void bake_the_buns(Player& player) {
                                     const auto& button = find_object("OvenSwitch")->require<TwoPressSwitch>();
                                     return button.mat->texture == button.texButtonOff;
                                 }};
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.swipe("OvenDoor", kDownward, door_swung(player, 1));
     player.tap("BakingTray", tray_is_in);
     player.tap("OvenDoor", door_swung(player, 2));
@@ -98,13 +122,13 @@ void bake_the_buns(Player& player) {
 
 void make_buns(Player& player) {
     watch(player, 3, "story");
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.tap("BunItems", player.heard("SwitchToBunMakerE"));
     fill_the_bowl(player);
     mix_the_dough(player);
     shape_the_buns(player);
     bake_the_buns(player);
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.tap("Next", player.traced("sound", "well-done-tap"));
     player.wait_until(player.heard("BunMade"));
     watch(player, 1.5f, "bun on the table");
@@ -117,7 +141,7 @@ void make_buns(Player& player) {
 // Any touch on a plate is the choice, so the impatient player makes its own before it pokes at the others.
 void choose(Player& player, const std::string& meat) {
     player.wait(2);
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     if (player.is_impatient()) {
         for (auto kind : {TouchSample::Kind::Down, TouchSample::Kind::Up}) {
             player.device().touch(kind, 0, Target(meat).touch_point().value());
@@ -140,7 +164,7 @@ const Condition no_hint_while_sliding_in{"no hint while the mincer or its bowl s
 void mince(Player& player) {
     const StepCheck settled_first(player.device(), [&player] { player.expect(no_hint_while_sliding_in); });
     player.wait_until(shown("Mincer"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     const auto cap_is = [](bool off) {
         return Condition{"the cap to move", [=] {
                              const Object* cap = find_object("MincerCap");
@@ -154,11 +178,11 @@ void mince(Player& player) {
     player.tap("MincerSwitch", running);
     watch(player, 3.5f, "mincing");
     player.tap("MincerSwitch", appeared("MinceBowl"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.swipe("MincerCap", kUpward, cap_is(true));
     player.drag("MincerJar", "MinceBowl", player.traced("log", "parent"));
     player.swipe("MincerCap", kUpward, player.heard("MeatMincedE"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.drag("PattyBowl", "PanSpot0", shown("PanSpot0/Meat") || shown("PanSpot1/Meat"));
     player.drag_along("PattyBowl", {"PanSpot0", "PanSpot1"}, player.heard("SmallPattyTransferedE"));
     expect_once(player, {"MeatMincedE", "SmallPattyTransferedE"});
@@ -174,14 +198,14 @@ const Condition patty_in_its_pan{"the patty in its pan", [] {
 
 void fry(Player& player, bool is_steak) {
     const StepCheck in_the_pan(player.device(), [&player] { player.expect(patty_in_its_pan); });
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.tap("StoveKnob", player.traced("sound", "stove"));
     if (!is_steak) player.tap("FryingPatty", player.traced("log", "Patty nudged"));
     watch(player, 7, "frying");
     const char* report = is_steak ? "SteakFriedE" : "PattyFriedE";
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.tap("StoveKnob", player.heard(report));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.tap("Next", player.traced("sound", "well-done-tap", 2));
     player.wait_until(player.heard("PattyMade"));
     expect_once(player, {report, "PattyMade"});
@@ -213,17 +237,17 @@ void await_toppings(Player& player) {
 }
 
 void assemble(Player& player, bool changes_mind) {
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.drag("BunTop", "BunTopPlate", shown("BunTopPlate/BunTop") || player.heard("BunTopTransfered"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     paint_sauce(player, 0, 0);
     paint_sauce(player, 1, 1);
     if (!changes_mind) player.drag("Sauce3", "Burger/Sauce", shown("LettuceBase"));
     player.tap("SauceDone", gone("StampPlane"));
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.drag("Patty", "PattyPlace", shown("PattyPlace/Patty"));
     await_toppings(player);
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     if (changes_mind) {
         lay(player, 0);
         player.tap("Back", gone("Back"));
@@ -238,7 +262,7 @@ void assemble(Player& player, bool changes_mind) {
     lay(player, 4, {-.03f, -.02f});
     lay(player, 3, {.03f, -.02f});
     while (!appeared("ClosingPlate").holds()) lay(player, 0);
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.drag("ClosingTop", "Stack", player.heard("BunTopTransferAfterPattyE"));
 }
 
@@ -249,7 +273,7 @@ void admire(Player& player) {
     const auto tilt = [] { return main_camera().object().angles().x; };
     player.swipe(Target::at({.3f, .3f}), {0, 30},
                  {"a higher view", [=, first = tilt()] { return std::abs(tilt() - first) > 3; }});
-    expect_dressing_uncut(player);
+    expect_station_dressed(player);
     player.tap("Done", shown("DonePopup"));
     player.wait(2);
     player.look("popup");
@@ -268,7 +292,7 @@ void play_burger(Player& player, const std::string& meat) {
     choose(player, meat);
     const bool is_steak = meat == "Steak";
     if (is_steak) {
-        expect_dressing_uncut(player);
+        expect_station_dressed(player);
         player.drag("RawSteak", "SteakSeat", shown("SteakSeat/RawSteak"));
     } else {
         mince(player);

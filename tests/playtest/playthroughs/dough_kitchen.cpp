@@ -13,11 +13,12 @@ namespace {
 
 // Pixels of the canvas that a prop may reach past a side unnoticed.
 constexpr float kSlack = 4;
-// Below this height over the prop's own foot lie the soft shadows on the counter, which may reach past a side too.
+// Below this height over the prop's own foot, in the counter's units, lie the soft shadows on the counter, which may
+// reach past a side too.
 constexpr float kShadowHeight = .03f;
 
 // Whether a triangle of the part reaches across the left, the right or the top side of the picture.
-bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen) {
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit) {
     const Mat4 place = part.object().matrix();
     const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
@@ -37,25 +38,25 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen)
         }
         const bool across_a_side = (low.x < -kSlack && high.x > 0) || (low.x < size.x && high.x > size.x + kSlack);
         const bool across_the_top = low.y < size.y && high.y > size.y + kSlack && high.x > 0 && low.x < size.x;
-        if (in_front && top > foot + kShadowHeight && (across_a_side || across_the_top)) return true;
+        if (in_front && top > foot + kShadowHeight * unit && (across_a_side || across_the_top)) return true;
     }
     return false;
 }
 
-Condition dressing_uncut() {
-    return {"the dressing uncut by the sides and the top of the picture", [] {
+Condition dressing_uncut(float unit) {
+    return {"the dressing uncut by the sides and the top of the picture", [unit] {
                 const ScreenProjection on_screen(main_camera());
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
-                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen);
+                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit);
                 });
             }};
 }
 
 }  // namespace
 
-void expect_dressing_uncut(Player& player) {
+void expect_dressing_uncut(Player& player, float unit) {
     const Condition at_rest{"the camera at rest", [] {
                                 // Some levels carry the camera on a frame that glides between the stations.
                                 for (const Object* it = &main_camera().object(); it; it = it->parent())
@@ -63,7 +64,7 @@ void expect_dressing_uncut(Player& player) {
                                 return true;
                             }};
     player.wait_until(hint_showing() && at_rest);
-    player.expect(dressing_uncut());
+    player.expect(dressing_uncut(unit));
 }
 
 void DressingUncut::check() {

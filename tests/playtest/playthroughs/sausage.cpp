@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "tests/playtest/playthrough.h"
+#include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
@@ -17,10 +18,17 @@ void expect_out_of_reach(const Player& player, std::initializer_list<const char*
     for (const char* tool : tools) player.expect(!touchable(tool));
 }
 
+// The kitchen's props stand on a stage that each dish scales to its own world.
+void expect_counter_dressing_uncut(Player& player) {
+    expect_dressing_uncut(player, Target("Stage").find()->world_scale().x);
+}
+
 void make_fries_and_switch_off(Player& player) {
+    expect_counter_dressing_uncut(player);
     player.hold("Basket", appeared("FriesDone"));
     player.tap("FriesDone", gone("FriesDone"));
     glance(player, 2, "switch off");
+    expect_counter_dressing_uncut(player);
     player.tap("StoveKnob", player.heard("StoveSwitchedOff"));
     expect_once(player, {"StoveIgnited", "FriesMade", "StoveSwitchedOff"});
 }
@@ -34,6 +42,7 @@ void serve(Player& player, const char* sound) {
                                  }};
     player.wait_until(appeared("Done"));
     glance(player, 1, "the dish");
+    expect_counter_dressing_uncut(player);
     player.expect(camera_stays);
     player.tap("Done", appeared("DonePopup"));
     player.expect(camera_stays);
@@ -48,11 +57,13 @@ void play_sandwich(Player& player) {
     player.expects_hints = true;
     glance(player, 2.2f, "loaf");
     expect_out_of_reach(player, {"ButterBowl", "FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
+    expect_counter_dressing_uncut(player);
     // A short stroke leaves the knife half way, and the hand shows the rest of the way.
     player.swipe("Knife", {-520, 0});
     player.wait_until(hint_showing());
     glance(player, .3f, "knife half way");
     player.swipe("Knife", {-520, 0}, player.heard("BunSliced"));
+    expect_counter_dressing_uncut(player);
     player.drag("ButterBowl", "Pan", player.heard("PlayAnimE"));
     glance(player, .5f, "butter drops");
     expect_out_of_reach(player, {"FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
@@ -63,16 +74,19 @@ void play_sandwich(Player& player) {
     expect_out_of_reach(player, {"FirstSausage", "SecondSausage", "BunSausage", "Ketchup", "Mustard"});
     make_fries_and_switch_off(player);
     const Target plate = Target("PlateCollider").offset({-.5f, -.9f, 0});
+    expect_counter_dressing_uncut(player);
     player.drag("FirstSausage", plate, player.heard("SausageTransferedToPlate", 1));
     player.drag("SecondSausage", plate, player.heard("SausageTransferedToPlate", 2));
     expect_out_of_reach(player, {"Ketchup", "Mustard"});
 
+    expect_counter_dressing_uncut(player);
     player.drag("BunSausage", Target("BunCollider").offset({0, -.8f, 0}), player.heard("SausageTransferedToBunE"));
     for (int i = 0; i < 5; ++i) {
         expect_out_of_reach(player, {"Ketchup", "Mustard"});
         player.tap("Vegetables" + std::to_string(i), appeared("Vegetable" + std::to_string(i)));
     }
     player.tap("BunTop", appeared("Ketchup"));
+    expect_counter_dressing_uncut(player);
     expect_out_of_reach(player, {"Mustard"});
     int squeezed = 0;
     for (const char* bottle : {"Ketchup", "Mustard"}) {
@@ -86,14 +100,17 @@ void play_sandwich(Player& player) {
 }
 
 void bake(Player& player) {
+    expect_counter_dressing_uncut(player);
     player.swipe("OvenDoor", kDownward, door_swung(player, 1));
     player.tap("Tray", player.heard("NowDoorClose"));
     player.swipe("OvenDoor", -kDownward, door_swung(player, 2));
+    expect_counter_dressing_uncut(player);
     player.tap("OvenSwitch", player.heard("DoorCloseNowBaking"));
     glance(player, 3, "baking");
     // The oven's face stays whole below the timer while the dish bakes.
     watch_beneath(player, "Baking/Oven", "OvenTimer", 4.5f);
     player.look("nearly baked");
+    expect_counter_dressing_uncut(player);
     player.tap("OvenSwitch", player.heard("NowDoorOpenAgain"));
     player.swipe("OvenDoor", kDownward, door_swung(player, 3));
     player.tap("Tray", player.heard("OvenDoorClosed"));
@@ -104,18 +121,23 @@ void play_one_pot(Player& player) {
     open_level(player, 12);
     player.expects_hints = true;
     player.wait(2);
+    expect_counter_dressing_uncut(player);
     player.shake("FirstSausage", appeared("GrillDone"));
     player.tap("GrillDone", gone("GrillDone"));
+    expect_counter_dressing_uncut(player);
     for (int chop = 1; chop <= 8; ++chop) player.tap("Knife", player.traced("sound", "stem-pop", chop));
     player.tap("Knife", player.heard("SlicedDone"));
 
+    expect_counter_dressing_uncut(player);
     player.hold("Oil", appeared("Salt"));
     player.hold("Salt", player.heard("OilTransfered"));
     player.tap("VegetableBowl", player.traced("sound", "into-bowl"));
+    expect_counter_dressing_uncut(player);
     player.tap("StoveKnob", player.heard("StoveIgnited"));
     glance(player, 2, "frying");
     make_fries_and_switch_off(player);
 
+    expect_counter_dressing_uncut(player);
     player.drag_and_rub("SprayCan", Target("EmptyTray").offset({4, 3, 0}), {50, 0}, player.heard("OilGreased"));
     player.wait_until(player.heard("BakingTrayGreased"));
     glance(player, 1.5f, "tray filled");

@@ -12,8 +12,11 @@ namespace {
 
 // Right of where the things to pour wait stand a utensil pot or a low fruit bowl, so that each of those things is seen
 // apart from them, and either wholly in or wholly out of the oven's view beyond; the tall pot only where the trays'
-// views keep it whole. On the widest screens the plant and the butter move left, where the mixer's view shows them
-// whole; on a 4:3 screen the butter would be cut at the edge of the trays' views, and is left out.
+// views keep it whole. The bowl stands where it shows above or beside the oil spray's cap: on a 4:3 screen back against
+// the wall, on wider ones further right, where the oven's view leaves it out. Beside the pot it stands before it, and
+// the pot far enough right to stay clear of the milk. On the widest screens the plant and the butter move left, where
+// the mixer's view shows them whole; on a 4:3 screen the butter would be cut at the edge of the trays' views, and is
+// left out.
 void dress_mixing_place(const Stage& stage) {
     constexpr float kMiddle = 1.1f;
     const float narrow = narrowness(20.f / 9);
@@ -22,12 +25,12 @@ void dress_mixing_place(const Stage& stage) {
     std::vector<WallProp> props{{wall_plant(), .893f + left - kMiddle, true}};
     if (narrow < .85f) props.push_back({wall_butter_dish(), .839f + left - kMiddle, false});
     if (widest) {
-        props.push_back({wall_utensil_pot(), 1.4f - kMiddle, true});
+        props.push_back({wall_utensil_pot(), 1.43f - kMiddle, true});
         props.push_back({wall_fruit_bowl(), 1.455f - kMiddle, false});
     } else if (narrow < .6f) {
-        props.push_back({wall_fruit_bowl(), 1.375f - kMiddle, false});
+        props.push_back({wall_fruit_bowl(), 1.39f - kMiddle, false});
     } else if (narrow > .85f) {
-        props.push_back({wall_fruit_bowl().scale(.85f), 1.35f - kMiddle, false});
+        props.push_back({wall_fruit_bowl().scale(.85f), 1.375f - kMiddle, true});
     } else {
         props.push_back({wall_utensil_pot(), 1.4f - kMiddle, true});
     }

@@ -97,14 +97,16 @@ void reach_down_to_the_ball(Object& spray, Object& reach, Object& nozzle) {
 
 void add_spray(const Stage& stage, BunMakingManager& manager) {
     constexpr float kHeight = .095f, kMiddle = .055f;
-    Object& object = stage.root.add_child("OilSpray", {on_counter(1.275f) + kUp * kMiddle}).hide();
+    // Nearer the front than the tray's middle, so that its cap stays below the props against the wall.
+    Object& object = stage.root.add_child("OilSpray", {on_counter(1.245f, .91f) + kUp * kMiddle}).hide();
     Object& reach = object.add_child("Reach");
     Object& can = add_standing(reach, "Can", {-kUp * kMiddle}, spray_can(kHeight, {"Oil", Emblem::Drop, 0x52C940}));
 
     auto& spray = object.add<Burger_OilSpray>();
     spray.canTransferMixture = true;
     spray.returningPos = object.local_position();
-    spray.boxCollider = add_grip(object, {.06f, .1f, .1f});
+    // Carried nearer the front than the balls, it reaches back to meet them.
+    spray.boxCollider = add_grip(object, {.06f, .1f, .12f}, {0, 0, .03f});
     spray.oilParticle = add_particles(can, Vec3(-.11f, .94f, 0) * kHeight, spray_mist(.09f, {-1, -.25f, 0}));
     spray.oilParticle->object().hide();
     reach_down_to_the_ball(object, reach, spray.oilParticle->object());

@@ -20,6 +20,16 @@ constexpr Vec3 kKnobOnGrill{.307f * kGrillWidth, .173f * kGrillWidth, -.35f * kG
 constexpr StationView kStoveView{kStovePlace + Vec3(0, .075f, -.03f), .42f, 25};
 constexpr StationView kStoveZoomedView{kStovePlace + Vec3(0, .078f, -.04f), .32f, 30};
 
+// On screens wider than 2:1 the whole view comes nearer and leans a little left, so that the corner of the mat of the
+// stations on its right stays out of the picture.
+StationView whole_stove_view() {
+    const float wide = 1 - ramp(0, .25f, narrowness(20.f / 9));
+    StationView view = kStoveView;
+    view.target.x -= .02f * wide;
+    view.distance -= .04f * wide;
+    return view;
+}
+
 // A closed box round the flat of the pan, which the patty bounces about in. The walls keep it clear of the stove's
 // knob, whose edge under the pan's front would lift it; the floor and the lid hold it at its height whatever it meets.
 void add_pan_walls(Object& pan) {
@@ -96,7 +106,7 @@ void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const S
     // The props on the right would be cut at the edge of the steak's view on the widest screens.
     const DressedSides sides = narrow < .25f ? DressedSides::Left : DressedSides::Both;
     Object& props = dress_station(stage, kStovePlace.x, .56f - .1f * narrow, 2, sides).hide();
-    StationView whole = stepped_back(kStoveView, .1f);
+    StationView whole = stepped_back(whole_stove_view(), .1f);
     whole.pitch += 2 * narrow;
     const StationView zoomed = stepped_back(kStoveZoomedView, .18f);
 
@@ -122,7 +132,7 @@ void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const S
 void add_frying(const Stage& stage, Burger_PattyManager& manager) {
     // The pan's handle fills the stove's right, where props would seem to touch it. The nearer view steps back on
     // narrower screens, so that the props on the left are whole.
-    manager.fryingCamPos = stage.station(kStoveView);
+    manager.fryingCamPos = stage.station(whole_stove_view());
     manager.zoomFryingCamPos = stage.station(stepped_back(kStoveZoomedView, .08f));
     Object& dressing = dress_station(stage, kStovePlace.x, .28f, 2, DressedSides::Left);
 

@@ -14,8 +14,13 @@ namespace {
 
 // A ball counts as over the pan beyond x = 1.07.
 constexpr Vec3 kSourcePlace = on_counter(.975f), kPanPlace = on_counter(1.165f);
-constexpr StationView kPanView{on_counter(1.09f) + kUp * .03f, .37f, 34};
 constexpr float kPanRadius = .092f, kBallRadius = .031f;
+
+// On screens near 4:3, where props stand left of the bowl, it steps back and leans left to keep them whole.
+StationView pan_view() {
+    const float squareness = ramp(.85f, 1, narrowness(20.f / 9));
+    return {on_counter(1.09f - .04f * squareness) + kUp * .03f, .37f + .08f * squareness, 34};
+}
 
 Model turned_pan(float radius) { return frying_pan(radius).transform(at().turn(-30)); }
 
@@ -60,7 +65,7 @@ void add_patty_balls(const Stage& stage, Burger_PattyManager& manager) {
     object.hide().add<BoxCollider>(Vec3(.13f, .07f, .13f), kUp * .035f);
     Object& heap = add_minced(object, manager, [](Meat meat) { return mince_heap(meat, .054f); });
     heap.set_local_position(kUp * .024f);
-    when_shown(object, [&camera = stage.camera] { camera.set_pose(kPanView.pose()); });
+    when_shown(object, [&camera = stage.camera] { camera.set_pose(pan_view().pose()); });
 
     auto& bowl = object.add<Burger_BowlSmallPatty>();
     bowl.canInteract = true;
@@ -78,7 +83,7 @@ void add_raw_steak(const Stage& stage, Burger_PattyManager& manager) {
     constexpr float kMiddle = .01f;
     Object& dish = add_standing(stage.root, "SteakPlate", {kSourcePlace + Vec3(.015f, 0, 0)}, plate(.076f, 0xFFF0B8));
     manager.steakPlate = slides_in(dish.hide(), kOffLeft);
-    when_shown(dish, [&camera = stage.camera, &view = stage.station(kPanView)] {
+    when_shown(dish, [&camera = stage.camera, &view = stage.station(pan_view())] {
         glide_to_station(camera, view, .8f, Ease::InOutSine);
     });
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kHeight = .17f;
 constexpr Vec3 kMincerPlace = on_counter(1, .945f);
-constexpr Vec3 kCapPlace = on_counter(.845f, .95f);
+constexpr Vec3 kCapPlace = on_counter(.845f, .915f);  // before the props against the wall
 constexpr Vec3 kPlatePlace{1.17f, Burger_MincerButton::kPlateGone.y, kMincerPlace.z};
 constexpr StationView kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
 constexpr float kMeatWidth = .072f;
@@ -19,6 +19,14 @@ constexpr float kOverBlades = .001f;  // the meat rests on the blades, this far 
 
 // Where the underside of the meat lies in the jar, and where it shrinks to as it is minced: just over the blades.
 float meat_on_blades(const BlenderParts& mincer) { return mincer.blades_top + kOverBlades; }
+
+// A chunk of beef is wide enough to hide the blades under it; a drumstick is not, so two lie side by side.
+Model cut_for_mincing(Meat kind) {
+    const Model cut = raw_cut(kind, kMeatWidth);
+    if (kind != Meat::Chicken) return cut;
+    const Vec3 beside = at().turn(115)(Vec3(.021f, 0, 0));  // square to the drumstick's length
+    return Model().add(cut, at(beside)).add(cut, at(-beside));
+}
 
 // The component leaves the cap hanging askew in the air. It moves a stand-in, and the cap goes to the counter instead.
 Burger_MincerTop& add_cap(const Stage& stage, const BlenderParts& mincer, const Object& bowl) {
@@ -60,7 +68,7 @@ Burger_MeatPeice& add_meat(const Stage& stage, Burger_PattyManager& manager, con
     Object& look = object.add_child("Look");
     // Each cut's lowest point lies kMeatMiddle under the middle, on the plate and on the mincer's blades.
     const auto add_cut = [&look](std::string name, Meat kind) -> Object& {
-        const Model cut = raw_cut(kind, kMeatWidth);
+        const Model cut = cut_for_mincing(kind);
         return add_model(look, std::move(name), {-kUp * (kMeatMiddle + cut.extent().low.y)}, cut);
     };
     meat.beef = add_cut("BeefCut", Meat::Beef);

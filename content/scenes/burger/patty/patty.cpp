@@ -13,7 +13,10 @@ namespace Burger {
 
 namespace {
 
-constexpr StationView kChoosingView{on_counter(1.07f) + kUp * .05f, .39f, 26};
+// On screens near 4:3, where a plant stands left of the plates, it steps back to keep it whole.
+StationView choosing_view() {
+    return {on_counter(1.07f) + kUp * .05f, .39f + .04f * ramp(.85f, 1, narrowness(20.f / 9)), 26};
+}
 // Far enough left of the stove that neither its views nor the serving one show a prop of the other's.
 constexpr Vec3 kServingPlace = on_counter(-.6f, 1);
 
@@ -78,11 +81,12 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
 
 void build_patty_making(Object& root) {
     using namespace Burger;
-    const Stage stage = add_sub_stage(root, kChoosingView, kMintKitchen);
+    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen);
     // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
-    // leave it out. On a 4:3 screen and the widest, where no place is whole in every view or out of it, it is left out;
-    // on the widest the carton and the honey stand beyond the handle of the pan that the mince balls and the steak go
-    // into, where only those screens show them whole.
+    // leave it out. On a 4:3 screen, where the views of the plates and the pans step back, a plant stands beside it; on
+    // the widest, where no place on the left is whole in every view or out of it, the carton and the honey stand
+    // beyond the handle of the pan that the mince balls and the steak go into, where only those screens show them
+    // whole.
     constexpr float kMiddle = 1.135f;
     const float narrow = narrowness(20.f / 9);
     std::vector<WallProp> props;
@@ -90,7 +94,10 @@ void build_patty_making(Object& root) {
         props.push_back({carton(.1f), 1.53f - kMiddle, true});
         props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.48f - kMiddle, false});
     } else if (narrow < .85f) {
-        props.push_back({cup(.0432f, 0xFF9DB5), .82f - kMiddle, false});
+        props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});
+    } else {
+        props.push_back({wall_plant(), .765f - kMiddle, true});
+        props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});
     }
     dress_by_hand(stage, kMiddle, props);
     add_model(root, "Mat", {on_counter(1.05f, .96f) - kUp * kMatThickness}, place_mat({.58f, .23f}, 0xFF8FB2));

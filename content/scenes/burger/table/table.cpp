@@ -20,8 +20,8 @@ namespace {
 constexpr KitchenTheme kDiner{0xFFF0B8, 0xFF9C8F, 0xF2B878, 0x7FDDD0, 0xBFE8FF, 0x2FC8A5, 0x7CD0FF};
 constexpr StationView kWideView{on_table(1.09f) + Vec3(0, .055f, 0), .37f, 24};
 
-// All behind the lane along which the plates slide. The cookie jar and the utensil pot stand only where the wide view
-// and the close ones show them whole: the jar on every screen but a 4:3 one, the pot only on the widest.
+// All behind the lane along which the plates slide. The cookie jar stands only where the wide view and the close ones
+// show it whole, on every screen but a 4:3 one. Right of the bottles the side bars would cover whatever stood there.
 void dress_table(const Stage& stage) {
     const float narrow = narrowness(20.f / 9);
     Model m;
@@ -31,7 +31,6 @@ void dress_table(const Stage& stage) {
     for (int i = 0; i < 3; ++i) m.add(tomato(.036), at(polar(i * 2.1f, .016, .018) + Vec3(-.2, 0, .15)));
     m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.165, 0, .16));
     m.stand(squeeze_bottle(.1, {"", Emblem::Star, 0xFF9A55}, 0xFFD12E), at(.22, 0, .15));
-    if (narrow < .25f) m.stand(utensil_pot(.115, 0x7CD0FF), at(.295, 0, .16));
     add_model(stage.root, "Dressing", {on_table(1.09f)}, m);
 }
 
