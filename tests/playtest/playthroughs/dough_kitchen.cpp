@@ -70,7 +70,7 @@ void expect_dressing_uncut(Player& player, float unit) {
 void DressingUncut::check() {
     constexpr int kStepsBetweenLooks = 12;
     if (++steps_ % kStepsBetweenLooks != 0) return;
-    const Condition uncut = dressing_uncut();
+    const Condition uncut = dressing_uncut(unit_);
     if (uncut.holds()) return;
     device_.shoot("dressing cut");
     throw std::runtime_error("expected " + uncut.description);

@@ -22,12 +22,13 @@ void expect_dressing_uncut(Player& player, float unit = 1);
 // show's does. Each look projects every triangle of the dressing, too slow for every step.
 class DressingUncut {
 public:
-    explicit DressingUncut(Device& device) : device_(device) {}
+    explicit DressingUncut(Device& device, float unit = 1) : device_(device), unit_(unit) {}
 
 private:
     void check();
 
     Device& device_;
+    float unit_;
     int steps_ = 0;
     StepCheck watch_{device_, [this] { check(); }};
 };
