@@ -14,6 +14,7 @@ constexpr Vec3 kDish{PizzaPan::kServed.x, kPizzeriaTop, PizzaPan::kServed.z};
 constexpr float kChefHeight = 3.25f;
 constexpr Vec3 kChefPlace{3.75f, -1.05f, kServingTableBack + .65f};
 constexpr float kChefAsideWhenWide = .5f;
+constexpr float kNarrowestForBalloons = .25f;  // 2:1
 
 Object& add_celebration(const Pizzeria& pizzeria) {
     Object& party = pizzeria.root.add_child("Celebration", {kDish}).hide();
@@ -24,8 +25,12 @@ Object& add_celebration(const Pizzeria& pizzeria) {
         const auto hook = [&](Vec2 at) { return Vec3(at, kServingWall - .2f); };
         add_model(party, "Flags", {}, bunting(hook(hooks[i]), hook(hooks[i + 1]), 8));
     }
-    add_model(party, "Balloons", {{5.7f, 0, 2.3f}}, balloon_bunch(2.7f));
-    add_model(party, "Present", {{-4.9f, 0, 2}, {0, -25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
+    // Either side of the view only on a screen wide enough to keep them whole through the sway; on a narrower one a
+    // side of the picture would cut them.
+    if (narrowness(20.f / 9) <= kNarrowestForBalloons) {
+        add_model(party, "Dressing", {{5.7f, 0, 2.3f}}, balloon_bunch(2.7f));
+        add_model(party, "Dressing", {{-4.9f, 0, 2}, {0, -25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
+    }
     add_fireworks(party, {.55f, 1.4f, kServingWall - .6f}, 8);
     add_particles(party, kUp * .6f, twinkles(1.7f));
 

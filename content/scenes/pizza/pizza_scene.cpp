@@ -43,15 +43,18 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.95f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides
-    // of the picture are lost, the view centres on the pot and steps back.
-    const float right_of_the_pot = .5f * (1 - narrowness(20.f / 9));
+    // of the picture are lost, the view centres on the pot and steps back; on the widest it stands only a little to the
+    // right of the pot, so that its side stays short of the sifting mat.
+    const float right_of_the_pot = .1f * (1 - narrowness(20.f / 9));
     manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(right_of_the_pot, .95f, 0), whole_across(5.3f, 1.8f), 32));
-    // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it.
-    manager.posStove = station(viewpoint({-3.2f, -2.85f, 11.7f}, 8.1f, 24));
+    // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it. On wider
+    // screens it steps in and centres between the mat by the bottles beyond the stove and the sifting mat beyond the
+    // pot, so that it cuts neither.
+    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
+    manager.posStove = station(viewpoint({-3.2f + .6f * widest, -2.85f, 11.7f}, 8.1f - .7f * widest, 24));
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
     // beyond the pot's lid: the view leans away from it, the more where the picture is wider.
-    const float wideness = 1 - narrowness(20.f / 9);
-    const float from_the_stove = .25f + wideness * wideness;
+    const float from_the_stove = .25f + widest;
     manager.posMixerPot = station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
@@ -75,7 +78,15 @@ void add_close_ups(const Pizzeria& pizzeria) {
     const auto pot_leaving = [&pot] {
         return pot.isCollided && !is_tweening(pot.object()) && pot.object().position().x > -6;
     };
-    move_to(viewpoint(kStoveView, 5.5f, 24), [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
+    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
+    // As the lid goes back on, the view steps to the right, onto the pot and the shakers, and on wider screens in, so
+    // that the stove beyond the lid's place is out of the picture before the camera goes to it.
+    const auto& seasonings = manager.sauceExtraIngredientsParent->require<FlourExtraIngredients>();
+    move_to(viewpoint(kPotPlace + Vec3(1.4f, .95f, 0), whole_across(5.3f - 1.3f * widest, 1.8f), 32),
+            [&seasonings] { return seasonings.toolDoneCount > seasonings.maxDoneCount; });
+    // The mat by the bottles lies far beyond the stove: on wider screens the close-up leans away from it.
+    move_to(viewpoint(kStoveView + Vec3(.9f * widest, 0, 0), 5.5f, 24),
+            [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
     move_to(viewpoint({-14, -.75f, 12.3f}, 8.4f, 18), pot_lifted);
     move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
     // Nearly as wide on every screen, so that what stands beside the pizza is whole on each, or out of the picture.

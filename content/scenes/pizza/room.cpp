@@ -46,7 +46,6 @@ void dress_counter(Object& kitchen) {
     stand(kitchen, flour_bag(1.8f), -26.6f, 14.9f);
     lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
     lay(kitchen, doily(2.1f, 0xFFC94D), Bowl::kByTheBottles);
-    lay(kitchen, doily(1.9f, 0x52BDF5), kPotPlace);
 }
 
 void add_mixer_table(Object& kitchen) {
@@ -73,15 +72,14 @@ Object& add_serving_table(Object& root) {
         add_model(table, "Backdrop", {{dish.x, kPartyWallFoot, kPartyWallZ}}, party_backdrop(kPartyWall, 0x62C8F5));
     wall.add<BoxCollider>(Vec3(kPartyWall, .1f), kUp * kPartyWall.y / 2.f);  // nothing hidden behind it takes a touch
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
-    // Along the back only what is low enough to keep whole under the top of the topping view, and at the left only
-    // what is whole in it on every screen, or out of it.
+    // Along the back only what is low enough to keep whole under the top of the topping view, at the left only what is
+    // whole in it on every screen, or out of it, and at the right nothing that the topping bar would cover at 4:3.
     set(tomato_bowl(false).scale(.75f), -2.45f, 1.75f);
     set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
-    set(bottle(1.3f, {"Oil", Emblem::Leaf, 0x6BC94E}, 0xF2D23F), -6.3f, 2.1f);
-    set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.2f, 2.4f);
-    set(treat_bowl(olive_slice(.28f), 0xFFD04D), .1f, 2.35f);
-    set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.35f, 2.1f);
-    set(treat_bowl(mushroom_slice(.34f), 0x7CD0FF), 2.35f, 1.3f);
+    set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f, 2.4f);
+    set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f, 2.35f);
+    set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.1f, 2.1f);
+    set(treat_bowl(mushroom_slice(.34f), 0x7CD0FF), 2, 1.35f);
     set(herb_leaf(.45f).transform(at().turn(50)), 1.55f, -1.45f);
     return wall;
 }

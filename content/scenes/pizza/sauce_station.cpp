@@ -47,14 +47,20 @@ void collect_renderers(const Object& object, std::vector<MeshRenderer*>& found) 
     for (const auto& child : object.children()) collect_renderers(*child, found);
 }
 
-// Whether the part's bounds, seen from the camera, reach into the picture.
+// Whether the part's bounds, seen from the camera, reach into the picture. A flat part is a soft shadow, which fades
+// out before its corners: only the round within its bounds counts.
 bool in_picture(const Camera& camera, MeshRenderer& part) {
     const ScreenProjection on_screen(camera);
     const Bounds bounds = part.world_bounds();
+    const Vec3 middle = (bounds.min + bounds.max) / 2.f, half = (bounds.max - bounds.min) / 2.f;
+    const bool flat = half.y < .01f;
+    constexpr int kRoundPoints = 16;
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; corner++) {
-        const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                      corner & 4 ? bounds.max.z : bounds.min.z};
+    for (int i = 0; i < (flat ? kRoundPoints : 8); i++) {
+        const float turn = i * kTau / kRoundPoints;
+        const Vec3 at = flat ? middle + Vec3(half.x * std::cos(turn), 0, half.z * std::sin(turn))
+                             : Vec3{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                                    i & 4 ? bounds.max.z : bounds.min.z};
         const Vec3 seen = on_screen.world_to_screen(at);
         if (seen.z <= 0) continue;
         low = glm::min(low, Vec2(seen));
@@ -147,16 +153,21 @@ void add_cooking(const Pizzeria& pizzeria, Object& pot, Object& look, Object& co
     const StoveParts stove = add_stove(pizzeria.root, {place}, kStoveWidth, 0xB896FF);
     // No framing of the sauce view shows the lid set down on the pot's left whole and not the corner of the stove
     // beyond it, and the wide views of the bottles and the mixer see that corner at their edge too. The stove is drawn
-    // while the sauce is made, from when the camera leaves the sauce view for it until it has gone to the blender, and
-    // goes only once none of it is in the picture; the blender's view leans away from it.
+    // from when the seasonings are in and the view has stepped away from it (it comes into being only where the
+    // picture does not reach, and comes in at the side as the camera goes to it). It goes once the camera has gone
+    // towards the blender and none of it is in the picture, or at the latest when the pot reaches the blender: the
+    // blender's view leans away from the stove, and the pot's lid set down there hides what its edge would show.
     std::vector<MeshRenderer*> parts;
     collect_renderers(stove.object, parts);
     for (MeshRenderer* part : parts) part->set_enabled(false);
-    every_step(stove.object, [parts, &pot, &lens = pizzeria.camera, drawn = false]() mutable {
-        const float x = lens.object().position().x;
-        const bool wanted = pot.is_shown() && x < kPotPlace.x - .1f && x > Manager::kPotByBlender.x;
-        if (wanted == drawn || (drawn && std::ranges::any_of(parts, [&](auto* it) { return in_picture(lens, *it); })))
-            return;
+    const auto& seasonings = pizzeria.manager.sauceExtraIngredientsParent->require<FlourExtraIngredients>();
+    every_step(stove.object, [parts, &pot, &seasonings, &lens = pizzeria.camera, drawn = false]() mutable {
+        const bool seasoned = seasonings.toolDoneCount > seasonings.maxDoneCount;
+        const bool at_the_blender = pot.require<PotForSauce>().isCollided;
+        const bool wanted =
+            pot.is_shown() && seasoned && !at_the_blender && lens.object().position().x > Manager::kPotByBlender.x;
+        if (wanted == drawn) return;
+        if (!at_the_blender && std::ranges::any_of(parts, [&](auto* it) { return in_picture(lens, *it); })) return;
         drawn = wanted;
         for (MeshRenderer* part : parts) part->set_enabled(drawn);
     });

@@ -68,6 +68,15 @@ void expect_dressing_uncut(Player& player, float unit) {
     player.expect(dressing_uncut(unit));
 }
 
+void DressingUncut::check() {
+    constexpr int kStepsBetweenLooks = 12;
+    if (++steps_ % kStepsBetweenLooks != 0) return;
+    const Condition uncut = dressing_uncut(unit_);
+    if (uncut.holds()) return;
+    device_.shoot("dressing cut");
+    throw std::runtime_error("expected " + uncut.description);
+}
+
 void pour_ingredients(Player& player, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         player.wait_until(appeared(name));

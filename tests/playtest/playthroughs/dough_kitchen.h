@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/playtest/player.h"
+#include "tests/playtest/step_check.h"
 
 // The component of that type on the active object of that name passes the test. False while there is no such object.
 template <class T, class Test>
@@ -16,6 +17,21 @@ Condition state_of(std::string name, Test test) {
 // picture: no triangle of the models named "Dressing", "Foreground" or "Treats" has corners both inside and outside it.
 // `unit` is the world's length of one unit of the counter, by which its props and their shadows are scaled.
 void expect_dressing_uncut(Player& player, float unit = 1);
+
+// Every tenth of a second while this lives, the same holds however the camera moves: for a view that sways, as an end
+// show's does. Each look projects every triangle of the dressing, too slow for every step.
+class DressingUncut {
+public:
+    explicit DressingUncut(Device& device, float unit = 1) : device_(device), unit_(unit) {}
+
+private:
+    void check();
+
+    Device& device_;
+    float unit_;
+    int steps_ = 0;
+    StepCheck watch_{device_, [this] { check(); }};
+};
 
 // Holds each in turn until it has gone.
 void pour_ingredients(Player& player, const std::vector<std::string>& names);

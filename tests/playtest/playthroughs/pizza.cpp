@@ -64,13 +64,38 @@ void make_dough(Player& player) {
     player.shake("RollingPin", player.heard("NowSauceMakingE"), {0, 70});
 }
 
+// Whether any corner of the part's bounds, seen from the camera, lies inside the picture.
+bool reaches_into_picture(MeshRenderer& part) {
+    const ScreenProjection on_screen(main_camera());
+    const Bounds bounds = part.world_bounds();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; corner++) {
+        const Vec3 seen = on_screen.world_to_screen({corner & 1 ? bounds.max.x : bounds.min.x,
+                                                     corner & 2 ? bounds.max.y : bounds.min.y,
+                                                     corner & 4 ? bounds.max.z : bounds.min.z});
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    return high.x > 0 && high.y > 0 && low.x < screen_size().x && low.y < screen_size().y;
+}
+
 void make_sauce(Player& player) {
+    // The stove is drawn while the sauce cooks, and comes into being only where the picture does not reach.
+    MeshRenderer& stove = Target("Stove").find()->require<MeshRenderer>();
+    const StepCheck unseen(player.device(), [&player, &stove, drawn = false]() mutable {
+        if (stove.is_enabled() == drawn) return;
+        drawn = stove.is_enabled();
+        if (!drawn || !reaches_into_picture(stove)) return;
+        player.device().shoot("stove appears in the picture");
+        player.expect({"the stove coming into being out of the picture", [] { return false; }});
+    });
     player.wait_until(player.traced("log", "NowMakingSauce"));
     player.wait(1);
     player.swipe("PotForSauce", {-90, 0});
     pour_all(player, {"Tomatoes", "Peppers", "Onions"}, "PotForSauce");
     pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
     expect_dressing_uncut(player);
+    player.expect({"the stove drawn", [&stove] { return stove.is_enabled(); }});
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5);
     player.look("cooking");
@@ -192,8 +217,11 @@ void play_pizza(Player& player, int piece_count) {
     player.look("end show");
     player.expect(!hint_showing());
     player.wait_until(shown("DonePopup"));
-    // The view sways there and back in 8 s.
-    watch_the_chef(player, "Celebration/Chef", 8);
+    // The view sways there and back in 8 s, and the props of the table stay whole at each of its turns.
+    {
+        const DressingUncut uncut(player.device());
+        watch_the_chef(player, "Celebration/Chef", 8);
+    }
     for (const char* step :
          {"FlourToBowlE", "WaterToBowlE", "SaltSugarOilIntoBowlE", "BowlToMachineE", "BowlDoughToPizzaPanE",
           "NowSauceMakingE", "SauceVegiDoneNowSaltEtcE", "SauceExtraIngredientsDoneE", "SauceCookedNowBlendInMixerE",
