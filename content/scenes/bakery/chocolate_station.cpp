@@ -26,10 +26,11 @@ constexpr Vec3 kPanOutOfView{4.8f, 0, kStoveZ};
 // The spoon's moves are a few hundredths long; this frame makes them the size of the pan.
 constexpr float kSpoonFrame = 20;
 constexpr float kSpoonOrbit = .21f;
-// How far the view over the bowl beside the stove leans away from the stove at 16:10, whose wider picture reaches
-// nearer it, and at 4:3, where the tipped pan's handle comes nearer the picture's side. 16:10 lies that far between
-// 16:9 and 4:3.
-constexpr float kShunAtSixteenTen = .92f, kShunAtFourThree = .65f, kSixteenTen = .4f;
+// How far the view over the bowl beside the stove leans away from the stove: far enough on a screen of 16:9 or wider to
+// leave all of it out, the wider the further, and at 16:10 and 4:3, whose pictures reach less far, less; at 4:3 the
+// tipped pan's handle comes nearer the picture's side. 16:10 lies that far between 16:9 and 4:3.
+constexpr float kShunAtTwentyNine = -.4f, kShunAtSixteenNine = 1.15f, kShunAtSixteenTen = .92f, kShunAtFourThree = .65f,
+                kSixteenTen = .4f;
 
 // The pan as it is seen follows the one that the component moves: lifted onto our stove, which is taller than its
 // numbers allow for, and tipped less steeply, so that the chocolate stays in view.
@@ -164,12 +165,14 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
 
     // The mixing bowl waits beside the stove: on a screen wider than 16:9, the wider it is the further right the
     // stove's view leans, to leave all of it out. Over the bowl, the view steps back to see the tipped pan's handle,
-    // and on a narrower screen leans away from the stove, to leave it out rather than cut it at the picture's edge.
+    // and leans away from the stove, to leave it out rather than cut it at the picture's edge.
     const float narrow = narrowness(16.f / 9);
-    const float shun = glm::mix(kShunAtSixteenTen, kShunAtFourThree, ramp(kSixteenTen, 1, narrow));
-    const float toward_stove = -shun * ramp(0, kSixteenTen, narrow);
+    const float wide = glm::mix(kShunAtTwentyNine, kShunAtSixteenNine, std::min(1.f, 2 * narrowness(20.f / 9)));
+    const float shun = narrow < kSixteenTen
+                           ? glm::mix(wide, kShunAtSixteenTen, narrow / kSixteenTen)
+                           : glm::mix(kShunAtSixteenTen, kShunAtFourThree, ramp(kSixteenTen, 1, narrow));
     lean_lens(bakery, kStoveX + .3f, {.5f * std::max(0.f, 1 - 2 * narrowness(20.f / 9)), 0, 0});
-    lean_lens(bakery, kBowlBesideStove.x, {toward_stove, .1f, -.35f});
+    lean_lens(bakery, kBowlBesideStove.x, {-shun, .1f, -.35f});
 
     knob.fireFlameGO = stove.flame;
     ParticleSystem& steam = add_particles(look, kUp * .1f, rising_steam(.3f));

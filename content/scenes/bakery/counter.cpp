@@ -16,8 +16,8 @@ namespace {
 constexpr float kMixingPlaceX = 8.24f;
 
 // Right of the stove, whole in its view or in the cupcake tray's, never cut by either. On a screen wider than 16:9,
-// where the stove's view leans right, they stand further right too, beyond the right side of the pouring view over the
-// bowl beside the stove; at 4:3 the utensil pot comes in nearer the stove.
+// where the stove's view leans right and the pouring view over the bowl beside the stove takes the stove in whole, they
+// stand further right too, beyond the right side of the pouring view; at 4:3 the utensil pot comes in nearer the stove.
 void dress_stove(Object& counter) {
     const float aside = .35f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
     const float pot = 3.47f - .47f * narrowness(16.f / 10);
@@ -29,11 +29,13 @@ void dress_stove(Object& counter) {
         m.add(chocolate_bar(.55), at(2.42, .04, 9).turn(20));
         m.add(chocolate_piece(.11), at(2.62, .04, 8.8).turn(40)).add(chocolate_piece(.11), at(2.3, .04, 8.8).turn(-15));
     } else {
-        m.add(chocolate_bar(.45), at(2.2, 0, 8.8).turn(20));
-        m.add(chocolate_piece(.11), at(2.42, 0, 8.62).turn(40)).add(chocolate_piece(.11), at(2.05, 0, 8.58).turn(-15));
+        const float bar = 2.2f + aside * 1.4f;
+        m.add(chocolate_bar(.45), at(bar, 0, 8.8).turn(20));
+        m.add(chocolate_piece(.11), at(bar + .22, 0, 8.62).turn(40))
+            .add(chocolate_piece(.11), at(bar - .15, 0, 8.58).turn(-15));
     }
-    m.stand(utensil_pot(.48), at(pot, 0, 9.72));
-    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.48 + aside * 1.4f, 0, 9.8));
+    m.stand(utensil_pot(.48), at(pot + aside * 1.2f, 0, 9.72));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.48 + aside * 2.6f, 0, 9.8));
     m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
 }
@@ -50,8 +52,9 @@ void dress_first_pour(Object& counter, bool bowl_beside_stove) {
 
 // All of it stands clear of the lane along which the tools slide in.
 void dress_mixing_place(Object& counter) {
-    // On a screen wider than 16:9 the flour bag stands a little left, whole in the views of the cupcake tray.
-    const float flour = 7.78f - .8f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
+    // On a screen wider than 16:9 the flour bag stands further left, whole in the views of the cupcake tray and clear
+    // of the side bar there.
+    const float flour = 7.78f - 1.25f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
     Model m;
     add_model(counter, "Doily", {{kMixingPlaceX, 0, 9}}, doily(.66));
     m.stand(flour_bag(.56), at(flour, 0, 9.88).turn(-12));
