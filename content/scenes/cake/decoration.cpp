@@ -22,10 +22,10 @@ namespace {
 TableView decorating_view() {
     return {.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f + .15f * narrowness(16.f / 9), .pitch = 22};
 }
-// On the narrower screens the bunch stands behind the cake, its balloons up above its left shoulder and its gift
-// hidden.
+// On the narrower screens the bunch stands behind the cake, its gift hidden and its balloons small and high above its
+// left shoulder: clear of the fruit on the top however the cake is turned, and of the buttons in the corner.
 constexpr BalloonPlaces kBalloons{.wide = {},
-                                  .narrow = {.at = {-.35f, 0, .75f}, .height = .54f, .lift = {-.27f, .44f, 0}}};
+                                  .narrow = {.at = {-.35f, 0, .75f}, .height = .45f, .lift = {-.3f, .6f, 0}}};
 // Within the camera's glide to the table, so that the picture is at rest when the first side bar slides in.
 constexpr float kArrivalTime = .95f;
 constexpr float kSecondsPerTurn = 20;
