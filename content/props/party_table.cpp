@@ -33,17 +33,16 @@ Model flags(float height) {
 }
 
 // A screen narrower than 16:9 loses the sides of the views: there the macarons and the strawberry, which its left side
-// would cut and the back button would cover, are left out.
+// would cut, the blueberry that the back button would cover and the sprinkle bowl that the side bar would are left out.
 Model treats() {
     Model m;
     if (narrowness(16.f / 9) < 0.3f) {
         m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
         m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.66f, 0, -0.22f).turn(-25));
+        m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
+        m.stand(blueberry(0.07f), at(-0.4f, 0, -0.45f));
     }
-    m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
-    for (Vec3 place : {Vec3(-0.4f, 0, -0.45f), Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) {
-        m.stand(blueberry(0.07f), at(place));
-    }
+    for (Vec3 place : {Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) m.stand(blueberry(0.07f), at(place));
     return m;
 }
 
