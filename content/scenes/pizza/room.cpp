@@ -74,7 +74,7 @@ Object& add_serving_table(Object& root) {
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
     // Along the back only what is low enough to keep whole under the top of the topping view, at the left only what is
     // whole in it on every screen, or out of it, and at the right nothing that the topping bar would cover at 4:3.
-    set(tomato_bowl(false).scale(.75f), -2.45f, 1.75f);
+    set(tomato_bowl(false).scale(.7f), -2.2f, 1.18f);
     set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
     set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f, 2.4f);
     set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f, 2.35f);
