@@ -87,7 +87,8 @@ void add_close_ups(const Pizzeria& pizzeria) {
     // The mat by the bottles lies far beyond the stove: on wider screens the close-up leans away from it.
     move_to(viewpoint(kStoveView + Vec3(.9f * widest, 0, 0), 5.5f, 24),
             [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
-    move_to(viewpoint({-14, -.75f, 12.3f}, 8.4f, 18), pot_lifted);
+    // Looking down far enough to keep the mat under the blender whole below it.
+    move_to(viewpoint({-14.15f, -.75f, 12.3f}, 8.4f, 21), pot_lifted);
     move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
     // Nearly as wide on every screen, so that what stands beside the pizza is whole on each, or out of the picture.
     move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), whole_across(4.15f, 2), 52),

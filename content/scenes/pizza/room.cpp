@@ -38,12 +38,12 @@ void lay(Object& parent, const Model& mat, Vec3 place) { add_model(parent, "Mat"
 // a side of any of them falls on some screen: each prop is whole in every view that shows it, or out of it.
 void dress_counter(Object& kitchen) {
     const Model plant = potted_plant(1.8f), tomatoes = tomato_bowl(), utensils = utensil_pot(2);
-    for (float x : {12.f, -28.2f}) stand(kitchen, plant, x);
+    for (float x : {12.f, -29.9f}) stand(kitchen, plant, x);
     stand(kitchen, tomatoes, 16.7f, kBackRow - .15f);
     stand(kitchen, utensils, 14.9f);
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
-    stand(kitchen, flour_bag(1.8f), -26.6f, 14.9f);
+    stand(kitchen, flour_bag(1.8f), -28.3f, 14.9f);
     lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
     lay(kitchen, doily(2.1f, 0xFFC94D), Bowl::kByTheBottles);
 }
