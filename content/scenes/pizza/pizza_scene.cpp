@@ -39,8 +39,11 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posFlourBowlCollander = station(viewpoint(kSiftingPlace + Vec3(.2f, 1.35f, 0), 6, 25));
     manager.posFlourBowlWaterJug = station(viewpoint(kSiftingPlace + Vec3(1.1f, 1.5f, 0), 6.6f, 30));
     manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.3f, 0), 6.6f, 30));
-    // High enough for the mixer's head when it is raised.
-    manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.95f, -.8f), 7.9f, 24));
+    // High enough for the mixer's head when it is raised. The oven lies beyond the right side of the mixer's table: the
+    // wider the picture, the more the view leans away from it.
+    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
+    manager.posFlourBowlToMachine =
+        station(viewpoint(Bowl::kInMixer + Vec3(-.6f - 2.4f * widest, 1.95f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides
     // of the picture are lost, the view centres on the pot and steps back; on the widest it stands only a little to the
@@ -50,7 +53,6 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it. On wider
     // screens it steps in and centres between the mat by the bottles beyond the stove and the sifting mat beyond the
     // pot, so that it cuts neither.
-    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
     manager.posStove = station(viewpoint({-3.2f + .6f * widest, -2.85f, 11.7f}, 8.1f - .7f * widest, 24));
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
     // beyond the pot's lid: the view leans away from it, the more where the picture is wider.
