@@ -91,7 +91,8 @@ void add_close_ups(const Pizzeria& pizzeria) {
             [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
     // Looking down far enough to keep the mat under the blender whole below it.
     move_to(viewpoint({-14.15f, -.75f, 12.3f}, 8.4f, 21), pot_lifted);
-    move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
+    // Far and high enough to keep the whole mat under the blender, which lies mostly on its left.
+    move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + Vec3(-.7f, .3f, 0), 6.6f, 26), pot_leaving);
     // Nearly as wide on every screen, so that what stands beside the pizza is whole on each, or out of the picture.
     move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), whole_across(4.15f, 2), 52),
             [&manager] { return manager.is_topping(); });
