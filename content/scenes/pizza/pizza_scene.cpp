@@ -55,9 +55,11 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     // pot, so that it cuts neither.
     manager.posStove = station(viewpoint({-3.2f + .6f * widest, -2.85f, 11.7f}, 8.1f - .7f * widest, 24));
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
-    // beyond the pot's lid: the view leans away from it, the more where the picture is wider.
+    // beyond the pot's lid: the view leans away from it, the more where the picture is wider. There it also looks down
+    // more, to keep the mat under the blender whole below it.
     const float from_the_stove = .25f + widest;
-    manager.posMixerPot = station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22));
+    manager.posMixerPot =
+        station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22 + 4 * widest));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));

@@ -45,7 +45,8 @@ void dress_counter(Object& kitchen) {
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
     stand(kitchen, flour_bag(1.8f), -28.3f, 14.9f);
     lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
-    lay(kitchen, doily(2.1f, 0xFFC94D), Bowl::kByTheBottles);
+    // Towards the back of the bowl's place, so that the views of the blender beside it keep its front in the picture.
+    lay(kitchen, doily(1.9f, 0xFFC94D), Bowl::kByTheBottles + Vec3(0, 0, .3f));
 }
 
 void add_mixer_table(Object& kitchen) {
