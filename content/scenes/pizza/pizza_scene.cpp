@@ -39,8 +39,11 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posFlourBowlCollander = station(viewpoint(kSiftingPlace + Vec3(.2f, 1.35f, 0), 6, 25));
     manager.posFlourBowlWaterJug = station(viewpoint(kSiftingPlace + Vec3(1.1f, 1.5f, 0), 6.6f, 30));
     manager.posBowlSaltSugarOil = station(viewpoint(Bowl::kByTheBottles + Vec3(.65f, 1.3f, 0), 6.6f, 30));
-    // High enough for the mixer's head when it is raised.
-    manager.posFlourBowlToMachine = station(viewpoint(Bowl::kInMixer + Vec3(-.6f, 1.95f, -.8f), 7.9f, 24));
+    // High enough for the mixer's head when it is raised. The oven lies beyond the right side of the mixer's table: the
+    // wider the picture, the more the view leans away from it.
+    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
+    manager.posFlourBowlToMachine =
+        station(viewpoint(Bowl::kInMixer + Vec3(-.6f - 2.4f * widest, 1.95f, -.8f), 7.9f, 24));
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides
     // of the picture are lost, the view centres on the pot and steps back; on the widest it stands only a little to the
@@ -50,12 +53,13 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it. On wider
     // screens it steps in and centres between the mat by the bottles beyond the stove and the sifting mat beyond the
     // pot, so that it cuts neither.
-    const float wideness = 1 - narrowness(20.f / 9), widest = wideness * wideness;
     manager.posStove = station(viewpoint({-3.2f + .6f * widest, -2.85f, 11.7f}, 8.1f - .7f * widest, 24));
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
-    // beyond the pot's lid: the view leans away from it, the more where the picture is wider.
+    // beyond the pot's lid: the view leans away from it, the more where the picture is wider. There it also looks down
+    // more, to keep the mat under the blender whole below it.
     const float from_the_stove = .25f + widest;
-    manager.posMixerPot = station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22));
+    manager.posMixerPot =
+        station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22 + 4 * widest));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
     manager.posOven = station({kOvenView, {kOvenPitch, 0, 0}});
     manager.anchorCamera = station(viewpoint(kSiftingPlace + Vec3(0, 2, 0), 12, 14));
@@ -87,8 +91,10 @@ void add_close_ups(const Pizzeria& pizzeria) {
     // The mat by the bottles lies far beyond the stove: on wider screens the close-up leans away from it.
     move_to(viewpoint(kStoveView + Vec3(.9f * widest, 0, 0), 5.5f, 24),
             [&pot] { return pot.object().position().x < kPotPlace.x - .5f; });
-    move_to(viewpoint({-14, -.75f, 12.3f}, 8.4f, 18), pot_lifted);
-    move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + kUp * .5f, 4.9f, 16), pot_leaving);
+    // Looking down far enough to keep the mat under the blender whole below it.
+    move_to(viewpoint({-14.15f, -.75f, 12.3f}, 8.4f, 21), pot_lifted);
+    // Far and high enough to keep the whole mat under the blender, which lies mostly on its left.
+    move_to(viewpoint(MANAGER_PizzaMaking::kBlendingPlace + Vec3(-.7f, .3f, 0), 6.6f, 26), pot_leaving);
     // Nearly as wide on every screen, so that what stands beside the pizza is whole on each, or out of the picture.
     move_to(viewpoint(PizzaPan::kToppingPlace + Vec3(.66f, 0, -.2f), whole_across(4.15f, 2), 52),
             [&manager] { return manager.is_topping(); });

@@ -38,14 +38,15 @@ void lay(Object& parent, const Model& mat, Vec3 place) { add_model(parent, "Mat"
 // a side of any of them falls on some screen: each prop is whole in every view that shows it, or out of it.
 void dress_counter(Object& kitchen) {
     const Model plant = potted_plant(1.8f), tomatoes = tomato_bowl(), utensils = utensil_pot(2);
-    for (float x : {12.f, -28.2f}) stand(kitchen, plant, x);
+    for (float x : {12.f, -29.9f}) stand(kitchen, plant, x);
     stand(kitchen, tomatoes, 16.7f, kBackRow - .15f);
     stand(kitchen, utensils, 14.9f);
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
-    stand(kitchen, flour_bag(1.8f), -26.6f, 14.9f);
+    stand(kitchen, flour_bag(1.8f), -28.3f, 14.9f);
     lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
-    lay(kitchen, doily(2.1f, 0xFFC94D), Bowl::kByTheBottles);
+    // Towards the back of the bowl's place, so that the views of the blender beside it keep its front in the picture.
+    lay(kitchen, doily(1.9f, 0xFFC94D), Bowl::kByTheBottles + Vec3(0, 0, .3f));
 }
 
 void add_mixer_table(Object& kitchen) {
@@ -74,7 +75,7 @@ Object& add_serving_table(Object& root) {
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
     // Along the back only what is low enough to keep whole under the top of the topping view, at the left only what is
     // whole in it on every screen, or out of it, and at the right nothing that the topping bar would cover at 4:3.
-    set(tomato_bowl(false).scale(.75f), -2.45f, 1.75f);
+    set(tomato_bowl(false).scale(.7f), -2.2f, 1.18f);
     set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
     set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f, 2.4f);
     set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f, 2.35f);

@@ -12,11 +12,40 @@
 
 namespace {
 
+// No prop of the dressing lies under the buttons in the top left corner: a point of its model inside one of them.
+const Condition dressing_clear_of_buttons{
+    "the dressing clear of the buttons", [] {
+        std::vector<ScreenRect> buttons;
+        for (const char* name : {"PauseButton", "Settings"})
+            if (const auto rect = Target(name).extent()) buttons.push_back(*rect);
+        const ScreenProjection on_screen(main_camera());
+        const auto under_a_button = [&](const Vec3& point) {
+            const Vec3 seen = on_screen.world_to_screen(point);
+            return seen.z > 0 && std::ranges::any_of(buttons, [&](const ScreenRect& button) {
+                       return seen.x > button.min.x && seen.x < button.max.x && seen.y > button.min.y &&
+                              seen.y < button.max.y;
+                   });
+        };
+        return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
+            if (part->object().name != "Dressing" || !part->is_live()) return false;
+            const Mat4 place = part->object().matrix();
+            return std::ranges::any_of(part->mesh->vertices, [&](const Vertex& vertex) {
+                return under_a_button(transform_point(place, vertex.position));
+            });
+        });
+    }};
+
+// Once the camera is at rest with a hint showing, the dressing is whole and uncovered.
+void expect_dressing_whole(Player& player) {
+    expect_dressing_uncut(player);
+    player.expect(dressing_clear_of_buttons);
+}
+
 // A tool that has been dropped takes no more touches. The hand that shows the next waits until the one poured `before`
 // it has hopped home: nothing hangs in the air while the next one waits.
 void pour(Player& player, const std::string& tool, const Target& into, const std::string& before = {}) {
     player.wait_until(touchable(tool));
-    expect_dressing_uncut(player);
+    expect_dressing_whole(player);
     if (!before.empty() && !player.is_impatient()) {
         player.wait_until(hint_showing());
         player.expect({before + " at home", [before] {
@@ -46,7 +75,7 @@ void make_dough(Player& player) {
     player.look("water pours");
     pour_all(player, {"Oil", "Yeast", "Salt"}, "Bowl");
 
-    expect_dressing_uncut(player);
+    expect_dressing_whole(player);
     player.swipe("MixerHead", kUpward, player.traced("log", "HookedUp"));
     player.swipe("MixerHead", kDownward, player.traced("log", "HookedDown"));
     player.tap("MixerSwitch", appeared("Dough"));
@@ -94,7 +123,7 @@ void make_sauce(Player& player) {
     player.swipe("PotForSauce", {-90, 0});
     pour_all(player, {"Tomatoes", "Peppers", "Onions"}, "PotForSauce");
     pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
-    expect_dressing_uncut(player);
+    expect_dressing_whole(player);
     player.expect({"the stove drawn", [&stove] { return stove.is_enabled(); }});
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5);
@@ -102,7 +131,7 @@ void make_sauce(Player& player) {
     player.tap("StoveKnob", player.heard("SauceCookedNowBlendInMixerE"));
 
     player.swipe("PotForSauce", {90, 0}, player.heard("MixerCapToOpenE"));
-    expect_dressing_uncut(player);
+    expect_dressing_whole(player);
     player.swipe("BlenderLid", {-90, 0}, player.heard("TransferMixtureE"));
     player.drag("PotForSauce", "Blender/Jar", player.heard("PlayMixerAnimationE"));
     player.wait(1.5f);
@@ -117,7 +146,7 @@ void make_sauce(Player& player) {
 
 void top(Player& player, int piece_count) {
     const Target pizza = "ToppingArea";
-    expect_dressing_uncut(player);
+    expect_dressing_whole(player);
     player.drag("Topping0", pizza, appeared("Layer0"));
     const auto pieces = [](size_t count) {
         return Condition{"a piece on the pizza",
@@ -185,7 +214,7 @@ void bake(Player& player) {
         player.expect(pan_on_the_rack);
     });
     const int swings = player.device().times_traced("sound", "oven-door");
-    expect_dressing_uncut(player);
+    expect_dressing_whole(player);
     push_in(player);
     player.tap("OvenDoor", door_swung(player, swings + 2));
     player.tap("OvenSwitch", appeared("BakedPizza"));
