@@ -29,8 +29,11 @@ constexpr float kSpoonOrbit = .21f;
 // How far the view over the bowl beside the stove leans away from the stove: far enough on a screen of 16:9 or wider to
 // leave all of it out, the wider the further, and at 16:10 and 4:3, whose pictures reach less far, less; at 4:3 the
 // tipped pan's handle comes nearer the picture's side. 16:10 lies that far between 16:9 and 4:3.
-constexpr float kShunAtTwentyNine = -.4f, kShunAtSixteenNine = 1.15f, kShunAtSixteenTen = .92f, kShunAtFourThree = .65f,
-                kSixteenTen = .4f;
+constexpr float kShunAtTwentyNine = -.4f, kShunAtSixteenNine = 1.15f, kShunAtTwoOne = 1.45f, kShunAtSixteenTen = .92f,
+                kShunAtFourThree = .65f, kSixteenTen = .4f;
+// Between 16:9 and 20:9 a screen must lean further away the wider it is, 2:1 as far as kShunAtTwoOne; from about 2.06:1
+// on, that would take the pan's handle out of the picture, so those screens lean toward the stove and show it whole.
+constexpr float kTwoOne = .25f, kLeansAway = .18f;
 
 // The pan as it is seen follows the one that the component moves: lifted onto our stove, which is taller than its
 // numbers allow for, and tipped less steeply, so that the chocolate stays in view.
@@ -165,9 +168,12 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
 
     // The mixing bowl waits beside the stove: on a screen wider than 16:9, the wider it is the further right the
     // stove's view leans, to leave all of it out. Over the bowl, the view steps back to see the tipped pan's handle,
-    // and leans away from the stove, to leave it out rather than cut it at the picture's edge.
+    // and leans away from the stove, to leave it out rather than cut it at the picture's edge, or on the widest screens
+    // toward it, to show it whole.
     const float narrow = narrowness(16.f / 9);
-    const float wide = glm::mix(kShunAtTwentyNine, kShunAtSixteenNine, std::min(1.f, 2 * narrowness(20.f / 9)));
+    const float wider = narrowness(20.f / 9);
+    const float wide =
+        wider > kLeansAway ? glm::mix(kShunAtTwoOne, kShunAtSixteenNine, ramp(kTwoOne, .5f, wider)) : kShunAtTwentyNine;
     const float shun = narrow < kSixteenTen
                            ? glm::mix(wide, kShunAtSixteenTen, narrow / kSixteenTen)
                            : glm::mix(kShunAtSixteenTen, kShunAtFourThree, ramp(kSixteenTen, 1, narrow));
