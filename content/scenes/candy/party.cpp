@@ -35,7 +35,7 @@ void add_table(const SweetShop& shop) {
     // nearer, to stay whole and clear of the bar and of the buttons in the top corner, and the treats stand nearer,
     // in front of the chef.
     const float narrow = narrowness(20.f / 9);
-    add_model(party, "Balloons", {{-3.45f + .8f * narrow, 0, 2}}, balloon_bunch(2.7f - .3f * narrow));
+    add_model(party, "Balloons", {{-3.45f + .05f * narrow, 0, 2}}, balloon_bunch(2.7f - .3f * narrow));
     add_model(party, "Treats", {{3.9f - narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
     // Only a wide screen has room for a second gift beyond them.
     if (narrow < .6f) {
