@@ -95,7 +95,8 @@ void build_patty_making(Object& root) {
         props.push_back({carton(.1f), 1.55f - kMiddle, true});
         props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.415f - kMiddle, false});
     } else if (narrow < .85f) {
-        props.push_back({cup(.0432f, 0xFF9DB5), .765f - kMiddle, false});
+        // Its handle turned away, to keep the cup clear of the cow's sign.
+        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .81f - kMiddle, false});
     } else {
         props.push_back({wall_plant(), .765f - kMiddle, true});
         props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});
