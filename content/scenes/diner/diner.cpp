@@ -50,14 +50,20 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
         stove.stand(jar(.26, JarFilling::Cookies, 0xFF7FA5), at(-.68, 0, -.05));
     }
     stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6, 0, .7));
-    stove.add(place_mat({2.3, 1.3}, mat), at(.4, -.008, -.03));
+    // A screen narrower than 16:10 would cut the mat's ends, so there it is a long cloth that runs well past both
+    // sides of the picture.
+    const float mat_width = narrowness(16.f / 10) < .05f ? 2.3f : 4.2f;
+    stove.add(place_mat({mat_width, 1.3}, mat), at(.4, -.008, -.03));
     add_model(stage.add_child("StoveDressing", {kStovePlace}), "Dressing", {}, stove);
 
     // The basket's handle reaches out to the right, over bare counter: the plant stands beyond its end, and a screen
     // narrower than 16:9, which has no room for it there, has a cup under the handle instead. The potatoes are on the
-    // left.
-    fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080), at(-.95, 0, .55).turn(-12));
+    // left, nearer the fryer and further back where the sides of the picture are lost, to keep clear of its edge.
+    const Vec3 potatoes_in = Vec3(.09f, 0, .14f) * narrowness(16.f / 9);
+    fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080),
+                at(Vec3(-.95, 0, .55) + potatoes_in).turn(-12));
     for (Vec3 potato : {Vec3(-.78, .07, -.04), Vec3(-1, .07, .06), Vec3(-.92, .07, -.2)}) {
+        potato += potatoes_in * Vec3(1, 0, .5f);
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
