@@ -18,7 +18,7 @@ struct Build {
 
 constexpr Build kBlender{.27, .33, .15, .21, .55, .3, .55, .25, 25, .85};
 // Its blades lie low and flat, so that what is put in the bowl rests on them, and short, so that it hides them.
-constexpr Build kMincer{.44, .3, .32, .39, .4, 0, .32, .2, 6, .42};
+constexpr Build kMincer{.44, .3, .32, .39, .4, 0, .32, .2, 6, .32};
 
 Model base_model(const Build& b, Tint color) {
     const float r = b.base_radius, top = b.base_height;

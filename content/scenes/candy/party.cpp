@@ -32,10 +32,10 @@ void add_table(const SweetShop& shop) {
     // The swing carries what stands beside the plate across the picture, the balloons behind the left-hand apple:
     // nearer the plate they would pass behind its stick. A narrower screen loses the sides of the picture, and the
     // sprinkles' bar covers its left while the camera rises from the plate, so there the balloons are smaller and stand
-    // nearer, to stay whole and clear of the bar and of the buttons in the top corner, and the treats stand nearer,
-    // in front of the chef.
+    // a little nearer, to stay whole and clear of the bar, of the buttons in the top corner and of the left-hand
+    // apple's stick, and the treats stand nearer, in front of the chef.
     const float narrow = narrowness(20.f / 9);
-    add_model(party, "Balloons", {{-3.45f + .8f * narrow, 0, 2}}, balloon_bunch(2.7f - .3f * narrow));
+    add_model(party, "Balloons", {{-3.45f + .3f * narrow, 0, 2}}, balloon_bunch(2.7f - .8f * narrow));
     add_model(party, "Treats", {{3.9f - narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
     // Only a wide screen has room for a second gift beyond them.
     if (narrow < .6f) {

@@ -43,9 +43,12 @@ void add_sweet_shop_room(const SweetShop& shop) {
         {aside < .45f ? -4.9f : -6.3f, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)}};
     if (as_wide_as_16_10) props.emplace_back(-15.45f, plant);
     // On the right, the lollipops close in to stay whole as the screen narrows to 16:9, and no further, where the
-    // right-hand apple's stick would cross them; a narrower screen leaves them out. Only the widest has room for the
-    // plant beyond them.
-    if (aside < .01f) props.emplace_back(5.6f - 1.1f * further, lollipops);
+    // right-hand apple's stick would cross them; a narrower screen has a low bowl of sprinkles instead, between the
+    // sticks of the middle and the right-hand apple. Only the widest has room for the plant beyond them.
+    if (aside < .01f)
+        props.emplace_back(5.6f - 1.1f * further, lollipops);
+    else
+        props.emplace_back(1.8f, sprinkle_bowl(.45f));
     if (further < .04f) props.emplace_back(6.9f, plant);
     for (const auto& [x, model] : props) add_model(kitchen, "Dressing", {{x, 0, kBackRow}}, Model().stand(model, at()));
 }

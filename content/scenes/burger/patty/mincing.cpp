@@ -20,12 +20,14 @@ constexpr float kOverBlades = .001f;  // the meat rests on the blades, this far 
 // Where the underside of the meat lies in the jar, and where it shrinks to as it is minced: just over the blades.
 float meat_on_blades(const BlenderParts& mincer) { return mincer.blades_top + kOverBlades; }
 
-// A chunk of beef is wide enough to hide the blades under it; a drumstick is not, so two lie side by side.
+// A chunk of beef is wide enough to hide the blades under it; a drumstick is not, so two lie side by side, a little
+// towards the front, where the blades would show under the nearer one.
 Model cut_for_mincing(Meat kind) {
     const Model cut = raw_cut(kind, kMeatWidth);
     if (kind != Meat::Chicken) return cut;
     const Vec3 beside = at().turn(115)(Vec3(.021f, 0, 0));  // square to the drumstick's length
-    return Model().add(cut, at(beside)).add(cut, at(-beside));
+    constexpr Vec3 kForward{0, 0, -.013f};
+    return Model().add(cut, at(beside + kForward)).add(cut, at(kForward - beside));
 }
 
 // The component leaves the cap hanging askew in the air. It moves a stand-in, and the cap goes to the counter instead.

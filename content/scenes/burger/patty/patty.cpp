@@ -47,7 +47,8 @@ void add_choices(const Stage& stage, Burger_PattyManager& manager) {
     }
     auto& leave = panel.add<PositionTween>();
     leave.to = {.8f, 0, 0};
-    leave.ease = Ease::InBack;
+    // Straight off to the right: a swing back first would carry the cow's sign over the cup beside it.
+    leave.ease = Ease::InCubic;
     leave.disable();
     sound_while(stage.root, effects::tool_begin, [&manager] { return manager.pattySelected; });
     manager._tweenPosPattySelection = leave;
@@ -86,15 +87,16 @@ void build_patty_making(Object& root) {
     // leave it out. On a 4:3 screen, where the views of the plates and the pans step back, a plant stands beside it; on
     // the widest, where no place on the left is whole in every view or out of it, the carton and the honey stand
     // beyond the handle of the pan that the mince balls and the steak go into, where only those screens show them
-    // whole.
+    // whole, the honey left of the carton rather than in front of it.
     constexpr float kMiddle = 1.135f;
     const float narrow = narrowness(20.f / 9);
     std::vector<WallProp> props;
     if (narrow < .25f) {
-        props.push_back({carton(.1f), 1.53f - kMiddle, true});
-        props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.48f - kMiddle, false});
+        props.push_back({carton(.1f), 1.55f - kMiddle, true});
+        props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.415f - kMiddle, false});
     } else if (narrow < .85f) {
-        props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});
+        // Its handle turned away, to keep the cup clear of the cow's sign.
+        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .81f - kMiddle, false});
     } else {
         props.push_back({wall_plant(), .765f - kMiddle, true});
         props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});
