@@ -5,7 +5,7 @@
 
 #include "content/props/party_table.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/steps.h"
 
 void melt_chocolate(Player& player) {
@@ -95,43 +95,6 @@ void arrive_at_table(Player& player, const std::string& bar) {
 
 ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }
 
-namespace {
-
-// Canvas units that a corner may reach past a side unnoticed.
-constexpr float kSlack = 3;
-
-// A soft shadow may reach past a side while what casts it is whole.
-bool is_shadow(const MeshRenderer& part) {
-    const Material& layer = *part.materials.front();
-    return layer.shading == Shading::Unlit && layer.blend == Blend::Alpha;
-}
-
-// A corner of one of the part's triangles that lies well outside the picture while another lies inside it.
-std::optional<Vec3> corner_cut_off(const MeshRenderer& part, const Camera& camera, Vec2 picture) {
-    const ScreenProjection on_screen(camera);
-    const Mat4 place = part.object().matrix();
-    const std::vector<Vertex>& vertices = part.mesh->vertices;
-    const std::vector<std::uint32_t>& indices = part.mesh->indices;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        bool in = false;
-        std::optional<Vec3> out;
-        for (size_t corner = i; corner < i + 3; corner++) {
-            const Vec3 point = transform_point(place, vertices[indices[corner]].position);
-            const Vec3 seen = on_screen.world_to_screen(point);
-            const bool ahead = seen.z > 0 && seen.z < camera.far_plane;
-            const bool inside = ahead && seen.x >= 0 && seen.x <= picture.x && seen.y >= 0 && seen.y <= picture.y;
-            const bool beyond = !ahead || seen.x < -kSlack || seen.x > picture.x + kSlack || seen.y < -kSlack ||
-                                seen.y > picture.y + kSlack;
-            in = in || inside;
-            if (beyond) out = point;
-        }
-        if (in && out) return out;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 WholeOrOut::WholeOrOut(Device& device, std::vector<std::string> things) : device_(device), things_(std::move(things)) {}
 
 void WholeOrOut::check() {
@@ -142,19 +105,13 @@ void WholeOrOut::check() {
     // A look projects every triangle of the props, too slow for every step; a tenth of a second apart is soon enough.
     constexpr int kStillStepsBetweenLooks = 12;
     if (!still || !hint_showing().holds() || ++still_steps_ % kStillStepsBetweenLooks != 0) return;
-    const Vec2 picture = screen_size();
     for (const std::string& path : things_) {
-        const Object* thing = Target(path).find();
-        if (!thing) continue;
-        for (const MeshRenderer* part : find_all<MeshRenderer>()) {
-            if (!part->is_live() || !part->mesh || !part->object().is_within(*thing) || is_shadow(*part)) continue;
-            const std::optional<Vec3> cut = corner_cut_off(*part, main_camera(), picture);
-            if (!cut) continue;
-            char near[64];
-            std::snprintf(near, sizeof near, " near (%.2f, %.2f, %.2f)", cut->x, cut->y, cut->z);
-            device_.shoot(path + " cut");
-            throw std::runtime_error(path + " is cut by the picture's edge" + near);
-        }
+        const std::optional<Vec3> cut = cut_by_the_picture(path);
+        if (!cut) continue;
+        char near[64];
+        std::snprintf(near, sizeof near, " near (%.2f, %.2f, %.2f)", cut->x, cut->y, cut->z);
+        device_.shoot(path + " cut");
+        throw std::runtime_error(path + " is cut by the picture's edge" + near);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -142,6 +143,39 @@ bool under_the_cheer(const MeshRenderer& head, std::vector<Painted>& pictures) {
     });
 }
 
+// Canvas units that a corner may reach past a side unnoticed.
+constexpr float kCutSlack = 3;
+
+// A soft shadow may reach past a side while what casts it is whole.
+bool is_shadow(const MeshRenderer& part) {
+    const Material& layer = *part.materials.front();
+    return layer.shading == Shading::Unlit && layer.blend == Blend::Alpha;
+}
+
+// A corner of one of the part's triangles that lies well outside the picture while another lies inside it.
+std::optional<Vec3> corner_cut_off(const MeshRenderer& part, const Camera& camera, Vec2 picture) {
+    const ScreenProjection on_screen(camera);
+    const Mat4 place = part.object().matrix();
+    const std::vector<Vertex>& vertices = part.mesh->vertices;
+    const std::vector<std::uint32_t>& indices = part.mesh->indices;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        bool in = false;
+        std::optional<Vec3> out;
+        for (size_t corner = i; corner < i + 3; corner++) {
+            const Vec3 point = transform_point(place, vertices[indices[corner]].position);
+            const Vec3 seen = on_screen.world_to_screen(point);
+            const bool ahead = seen.z > 0 && seen.z < camera.far_plane;
+            const bool inside = ahead && seen.x >= 0 && seen.x <= picture.x && seen.y >= 0 && seen.y <= picture.y;
+            const bool beyond = !ahead || seen.x < -kCutSlack || seen.x > picture.x + kCutSlack ||
+                                seen.y < -kCutSlack || seen.y > picture.y + kCutSlack;
+            in = in || inside;
+            if (beyond) out = point;
+        }
+        if (in && out) return out;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Condition whole_in_picture(std::string path) {
@@ -191,4 +225,18 @@ void watch_beneath(Player& player, const std::string& subject, const std::string
     for (const double end = player.device().now() + seconds; player.device().now() < end; player.device().step()) {
         player.expect(beneath);
     }
+}
+
+std::optional<Vec3> cut_by_the_picture(const std::string& path) {
+    const Object* thing = Target(path).find();
+    if (!thing) return std::nullopt;
+    for (const MeshRenderer* part : find_all<MeshRenderer>()) {
+        if (!part->is_live() || !part->mesh || !part->object().is_within(*thing) || is_shadow(*part)) continue;
+        if (const std::optional<Vec3> cut = corner_cut_off(*part, main_camera(), screen_size())) return cut;
+    }
+    return std::nullopt;
+}
+
+Condition whole_or_out_of_picture(std::string path) {
+    return {path + " whole in the picture or out of it", [path] { return !cut_by_the_picture(path); }};
 }

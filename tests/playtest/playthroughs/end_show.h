@@ -1,10 +1,20 @@
 // What the end shows, and the other views that keep a face in the picture, of several dishes share.
 #pragma once
 
+#include <optional>
+
 #include "tests/playtest/player.h"
 
 // Every part that shows of the object at `path` lies inside the picture. False while there is no such object.
 Condition whole_in_picture(std::string path);
+
+// A point of the object at `path` that the picture's edge cuts off: a corner of one of its triangles well outside the
+// picture while another corner lies inside. None while it is whole, wholly out of the picture or absent; soft shadows
+// may reach past an edge.
+std::optional<Vec3> cut_by_the_picture(const std::string& path);
+
+// No sliver of the object at `path` shows at an edge of the picture: it lies wholly inside it or wholly outside.
+Condition whole_or_out_of_picture(std::string path);
 
 // The lowest edge of the widget at the path `path` stands at least `margin` canvas units above the bottom of the
 // picture: a picture of the chef in a corner, for one, shows down to where it ends. False while there is no such

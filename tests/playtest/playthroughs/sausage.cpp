@@ -1,5 +1,4 @@
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
@@ -22,27 +21,6 @@ void expect_out_of_reach(const Player& player, std::initializer_list<const char*
 // The kitchen's props stand on a stage that each dish scales to its own world.
 void expect_counter_dressing_uncut(Player& player) {
     expect_dressing_uncut(player, Target("Stage").find()->world_scale().x);
-}
-
-// No sliver of the object at `path` shows at an edge of the picture: it lies wholly inside it or wholly outside.
-Condition whole_or_out_of_picture(std::string path) {
-    return {path + " whole in the picture or out of it", [path] {
-                const Object* object = Target(path).find();
-                const ScreenProjection on_screen(main_camera());
-                const Vec2 size = screen_size();
-                int inside = 0, outside = 0;
-                for (const MeshRenderer* part : find_all<MeshRenderer>()) {
-                    if (!object || !part->is_live() || !part->object().is_within(*object)) continue;
-                    const Mat4 place = part->object().matrix();
-                    for (const Vertex& vertex : part->mesh->vertices) {
-                        const Vec3 seen = on_screen.world_to_screen(transform_point(place, vertex.position));
-                        const bool in =
-                            seen.z > 0 && seen.x >= 0 && seen.x <= size.x && seen.y >= 0 && seen.y <= size.y;
-                        ++(in ? inside : outside);
-                    }
-                }
-                return inside == 0 || outside == 0;
-            }};
 }
 
 // The empty trivet beside the oven is seen whole, or not at all.
