@@ -53,7 +53,7 @@ void add_baking(const Bakery& bakery, CupCake_Manager& manager, const Cups& cups
 void build_cupcake(Object& root) {
     auto& manager = root.add_child("CupCakeManager").add<CupCake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
-    add_counter(bakery, kBerryKitchen, true);
+    add_counter(bakery, kBerryKitchen, true, true);
     const Vec3 table = CupCake_Manager::kTrayOnTable;
     // The camera sets off for the table as the tray leaves the oven's hands, and the side bar shows halfway: the lens
     // gets there first, so that the picture is at rest by then.

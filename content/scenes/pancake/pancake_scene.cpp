@@ -17,7 +17,7 @@
 void build_pancake(Object& root) {
     auto& manager = root.add_child("PanCakeManager").add<PanCake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
-    add_counter(bakery, kSkyKitchen, false);
+    add_counter(bakery, kSkyKitchen, false, false);
     add_bakery_oven(bakery, 0xFFD04D);
     const Vec3 table = PanCake_Manager::kPanOnTable;
     // Within the camera's glide to the table, so that the picture is at rest when the side bar shows at its end.
