@@ -35,11 +35,11 @@ void add_table(const SweetShop& shop) {
     // a little nearer, to stay whole and clear of the bar, of the buttons in the top corner and of the left-hand
     // apple's stick, and the treats stand nearer, in front of the chef.
     const float narrow = narrowness(20.f / 9);
-    add_model(party, "Balloons", {{-3.45f + .3f * narrow, 0, 2}}, balloon_bunch(2.7f - .8f * narrow));
+    add_model(party, "Balloons", {{-3.75f + .2f * narrow, 0, 2}}, balloon_bunch(2.2f - .3f * narrow));
     add_model(party, "Treats", {{3.9f - narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
     // Only a wide screen has room for a second gift beyond them.
     if (narrow < .6f) {
-        add_model(party, "Gift", {{-4.8f + .9f * narrow, 0, 1.7f}},
+        add_model(party, "Gift", {{-5.05f + 1.1f * narrow, 0, 1.7f}},
                   Model().stand(gift(.9f, 0xFFD957, 0xFF74A4), at().turn(-20)));
     }
 }
