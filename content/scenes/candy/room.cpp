@@ -25,7 +25,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .floor = -5,
                                                    .ceiling = 8,
                                                    .scale = 2.2f,
-                                                   .windows = {-13.6f, -3.1f},
+                                                   .windows = {-13.6f, -1.9f},
                                                    .shelves = {-7.6f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);

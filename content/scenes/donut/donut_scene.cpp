@@ -25,7 +25,8 @@ void add_room(const DoughKitchen& kitchen) {
     room.right = kCounterOvenX + 11;
     room.windows = {kFryerX - 3.5f, kMachineX - 3.9f, kBagX - 2.6f,        -2.9f,
                     kMixerX - 3.4f, kPanX + 3,        kCounterOvenX - 4.6f};
-    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f, kBagX + 3.6f, 3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
+    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f, kBagX + 3.6f,        3,
+                    kMixerX + 3.8f, kPanX - 1.2f,     kCounterOvenX + 4.2f};
     room.theme = kThemes.at(chosen_path());
     add_kitchen_room(kitchen.root, room);
     // On narrower screens the props close in on the stations, to keep whole in the picture; those in front of the
