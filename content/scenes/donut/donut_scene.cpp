@@ -23,7 +23,7 @@ void add_room(const DoughKitchen& kitchen) {
     KitchenRoom room = dough_room();
     room.left = kFryerX - 13;
     room.right = kCounterOvenX + 11;
-    room.windows = {kFryerX - 1.8f, kMachineX - 3.9f, kBagX - 2.6f,        -2.9f,
+    room.windows = {kFryerX - 1.8f, kMachineX - 3.9f, kBagX - .7f,         -2.9f,
                     kMixerX - 3.4f, kPanX + 3,        kCounterOvenX - 4.6f};
     room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f, kBagX + 3.6f,        3,
                     kMixerX + 3.8f, kPanX - 1.2f,     kCounterOvenX + 4.2f};
