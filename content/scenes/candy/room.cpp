@@ -26,7 +26,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .ceiling = 8,
                                                    .scale = 2.2f,
                                                    .windows = {-13.6f, -1.9f},
-                                                   .shelves = {-7.6f, 3.3f},
+                                                   .shelves = {-9.4f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);
     // The cookie jar stands clear of the melting pot's left handle, and on a narrower screen, whose left side would cut
