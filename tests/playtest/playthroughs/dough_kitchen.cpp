@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "games/donut_bread/mixer.h"
 #include "games/donut_bread/tray_tools.h"
@@ -18,8 +19,9 @@ constexpr float kSlack = 4;
 // reach past a side too.
 constexpr float kShadowHeight = .03f;
 
-// Whether a triangle of the part reaches across the left, the right or the top side of the picture.
-bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit) {
+// Whether a triangle of the part reaches across the left, the right or the top side of the picture, or across a line
+// `margin` inside one of them, past which a prop shows too little room round it to read as whole.
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, float margin) {
     const Mat4 place = part.object().matrix();
     const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
@@ -37,27 +39,32 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen,
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));
         }
-        const bool across_a_side = (low.x < -kSlack && high.x > 0) || (low.x < size.x && high.x > size.x + kSlack);
-        const bool across_the_top = low.y < size.y && high.y > size.y + kSlack && high.x > 0 && low.x < size.x;
-        if (in_front && top > foot + kShadowHeight * unit && (across_a_side || across_the_top)) return true;
+        const auto across = [&](float left, float right, float top_side) {
+            const bool a_side = (low.x < left - kSlack && high.x > left) || (low.x < right && high.x > right + kSlack);
+            return a_side || (low.y < top_side && high.y > top_side + kSlack && high.x > 0 && low.x < size.x);
+        };
+        const bool crosses =
+            across(0, size.x, size.y) || (margin > 0 && across(margin, size.x - margin, size.y - margin));
+        if (in_front && top > foot + kShadowHeight * unit && crosses) return true;
     }
     return false;
 }
 
-Condition dressing_uncut(float unit) {
-    return {"the dressing uncut by the sides and the top of the picture", [unit] {
+Condition dressing_uncut(float unit, float margin = 0) {
+    return {"the dressing uncut by the sides and the top of the picture", [unit, margin] {
                 const ScreenProjection on_screen(main_camera());
+                const float inset = margin * screen_size().y / canvas_size().y;
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
-                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit);
+                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit, inset);
                 });
             }};
 }
 
 }  // namespace
 
-void expect_dressing_uncut(Player& player, float unit) {
+void expect_dressing_uncut(Player& player, float unit, float margin) {
     const Condition at_rest{"the camera at rest", [] {
                                 // Some levels carry the camera on a frame that glides between the stations.
                                 for (const Object* it = &main_camera().object(); it; it = it->parent())
@@ -65,7 +72,7 @@ void expect_dressing_uncut(Player& player, float unit) {
                                 return true;
                             }};
     player.wait_until(hint_showing() && at_rest);
-    player.expect(dressing_uncut(unit));
+    player.expect(dressing_uncut(unit, margin));
 }
 
 void DressingUncut::check() {

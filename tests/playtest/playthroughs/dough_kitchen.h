@@ -15,8 +15,10 @@ Condition state_of(std::string name, Test test) {
 
 // Once the camera has come to rest and a hint hand shows, no prop of the dressing is cut by a side or the top of the
 // picture: no triangle of the models named "Dressing", "Foreground" or "Treats" has corners both inside and outside it.
-// `unit` is the world's length of one unit of the counter, by which its props and their shadows are scaled.
-void expect_dressing_uncut(Player& player, float unit = 1);
+// `unit` is the world's length of one unit of the counter, by which its props and their shadows are scaled. With a
+// `margin`, in pixels of the canvas, no prop reaches nearer than that to those sides either, unless it lies beyond
+// them.
+void expect_dressing_uncut(Player& player, float unit = 1, float margin = 0);
 
 // Every tenth of a second while this lives, the same holds however the camera moves: for a view that sways, as an end
 // show's does. Each look projects every triangle of the dressing, too slow for every step.
