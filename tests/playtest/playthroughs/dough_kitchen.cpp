@@ -1,6 +1,9 @@
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -62,7 +65,65 @@ Condition dressing_uncut(float unit, float margin = 0) {
             }};
 }
 
+// The boxes, in world space, of the pieces of a model that share no corner with one another.
+std::vector<Bounds> piece_boxes(const MeshRenderer& part) {
+    const std::vector<Vertex>& vertices = part.mesh->vertices;
+    const std::vector<std::uint32_t>& indices = part.mesh->indices;
+    std::vector<std::uint32_t> leader(vertices.size());
+    std::iota(leader.begin(), leader.end(), 0u);
+    const auto find = [&](std::uint32_t corner) {
+        while (leader[corner] != corner) corner = leader[corner] = leader[leader[corner]];
+        return corner;
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        leader[find(indices[i + 1])] = find(indices[i]);
+        leader[find(indices[i + 2])] = find(indices[i]);
+    }
+    std::map<std::uint32_t, Bounds> pieces;
+    const Mat4 place = part.object().matrix();
+    for (std::uint32_t corner = 0; corner < vertices.size(); corner++)
+        pieces[find(corner)].include(transform_point(place, vertices[corner].position));
+    std::vector<Bounds> boxes;
+    for (const auto& [_, box] : pieces) boxes.push_back(box);
+    return boxes;
+}
+
+std::optional<Vec3> handle_tip(const Object& thing) {
+    std::optional<Vec3> tip;
+    float reach = 0;
+    for (const MeshRenderer* part : find_all<MeshRenderer>()) {
+        if (!part->is_live() || !part->mesh || !part->object().is_within(thing)) continue;
+        const Mat4 place = part->object().matrix();
+        for (const Vertex& corner : part->mesh->vertices) {
+            const Vec3 point = transform_point(place, corner.position);
+            const Vec3 across = (point - thing.position()) * Vec3(1, 0, 1);
+            if (glm::length(across) > reach) {
+                reach = glm::length(across);
+                tip = point;
+            }
+        }
+    }
+    return tip;
+}
+
+bool inside(const Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThan(point, box.min)) && glm::all(glm::lessThan(point, box.max));
+}
+
 }  // namespace
+
+Condition handle_clear_of_dressing(std::string path) {
+    return {"the tip of the handle of " + path + " clear of the dressing", [path] {
+                const Object* thing = Target(path).find();
+                const std::optional<Vec3> tip = thing ? handle_tip(*thing) : std::nullopt;
+                if (!tip) return true;
+                return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
+                    if (part->object().name != "Dressing" || !part->is_live() || !part->mesh) return false;
+                    return std::ranges::any_of(piece_boxes(*part),
+                                               [&](const Bounds& box) { return inside(box, *tip); });
+                });
+            }};
+}
 
 void expect_dressing_uncut(Player& player, float unit, float margin) {
     const Condition at_rest{"the camera at rest", [] {

@@ -24,6 +24,7 @@ constexpr float kEdgeMargin = 32;
 
 void expect_counter_dressing_uncut(Player& player) {
     expect_dressing_uncut(player, Target("Stage").find()->world_scale().x, kEdgeMargin);
+    player.expect(handle_clear_of_dressing("Stove/Pan") && handle_clear_of_dressing("Basket"));
 }
 
 // The empty trivet beside the oven is seen whole, or not at all.
