@@ -32,7 +32,8 @@ Model tomato_bowl(float radius) {
 void dress_counter(Object& stage, Tint mat, float board_reach) {
     const float wide = wideness(), narrow = narrowness(16.f / 9);
     Model board, stove, fryer;
-    board.stand(potted_plant(.55), at(-board_reach, 0, .8)).stand(utensil_pot(.58), at(board_reach, 0, .82));
+    board.stand(potted_plant(.55f - .08f * narrow), at(-board_reach, 0, .8f + .1f * narrow))
+        .stand(utensil_pot(.58), at(board_reach, 0, .82));
     if (wide > .9f) board.stand(tomato_bowl(.23), at(-1.6, 0, .25));
     add_model(stage.add_child("BoardDressing", {kBoardPlace}), "Dressing", {}, board);
 
@@ -47,9 +48,9 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
     } else if (narrow < .05f) {
         stove.stand(cup(.28, 0xB896FF), at(-1.3, 0, .55));
     } else {
-        stove.stand(jar(.26, JarFilling::Cookies, 0xFF7FA5), at(-.68, 0, -.05));
+        stove.stand(jar(.24, JarFilling::Cookies, 0xFF7FA5), at(-.64, 0, .02));
     }
-    stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6, 0, .7));
+    stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6f - .2f * wide, 0, .7));
     // A screen narrower than 16:10 would cut the mat's ends, so there it is a long cloth that runs well past both
     // sides of the picture.
     const float mat_width = narrowness(16.f / 10) < .05f ? 2.3f : 4.2f;
@@ -58,18 +59,16 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
 
     // The basket's handle reaches out to the right, over bare counter: the plant stands beyond its end, and a screen
     // narrower than 16:9, which has no room for it there, has a cup under the handle instead. The potatoes are on the
-    // left, nearer the fryer and further back where the sides of the picture are lost, to keep clear of its edge.
-    const Vec3 potatoes_in = Vec3(.09f, 0, .14f) * narrowness(16.f / 9);
+    // left, far enough out that the fryer's rim leaves the bag's face clear, with the loose ones in front.
     fryer.stand(bag(.66, {"Potato", Emblem::Face, 0xE9A560}, 0xFF9A55, 0xE9C080),
-                at(Vec3(-.95, 0, .55) + potatoes_in).turn(-12));
-    for (Vec3 potato : {Vec3(-.78, .07, -.04), Vec3(-1, .07, .06), Vec3(-.92, .07, -.2)}) {
-        potato += potatoes_in * Vec3(1, 0, .5f);
+                at(-1.08f + .06f * narrow, 0, .5).turn(-12));
+    for (Vec3 potato : {Vec3(-.84, .07, -.08), Vec3(-1.06, .07, .02), Vec3(-.98, .07, -.24)}) {
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
     if (narrow < .05f) {
-        fryer.stand(potted_plant(.55), at(1.8, 0, .6));
-        if (wide >= .5f) fryer.stand(cup(.28, 0xFF9DBE), at(2.25, 0, .5));
+        fryer.stand(potted_plant(.55), at(1.7, 0, .6));
+        if (wide > .9f) fryer.stand(cup(.28, 0xFF9DBE), at(2.05, 0, .4));
     } else {
         fryer.stand(cup(.28, 0xFF9DBE), at(1.3, 0, .5));
     }

@@ -48,9 +48,9 @@ Model fries_heap(float width, int count, Tint color) {
 }
 
 void add_fries_station(const Diner& diner, susuage::SausageManager& manager, Tint color) {
-    // On a screen wider than 16:9 it leans away from the stove, whose utensil pot would be cut at the left.
+    // A screen narrower than 16:9 steps back, to keep the potatoes on the left and the cup on the right whole.
     manager.cam_friesPos =
-        diner.add_station("FryerView", {kFryerPlace + Vec3(.1f + .55f * wideness(), .44f, -.06f), 1.85f, 32});
+        diner.add_station("FryerView", {kFryerPlace + Vec3(.1f, .44f, -.06f), 1.85f + .3f * narrowness(16.f / 9), 32});
     const FryerParts fryer = add_fryer(diner.stage, {kFryerPlace}, kFryerWidth, color);
     fryer.power.material->texture = fryer.power.on;
     add_model(fryer.object, "Posts", {}, basket_posts());

@@ -96,17 +96,19 @@ void add_hints(const Diner& diner, const OvenParts& oven, Door& door, Switch& bu
 
 void add_baking(const Diner& diner, OnePotManager& manager) {
     Object& set = diner.stage.add_child("Baking", {kOvenPlace});
-    // Close at the oven's sides, where the zoomed view at its switch keeps them whole too and the grill's view on the
+    // Close at the oven's sides, where the zoomed views at its switch keep them whole too and the grill's view on the
     // widest screen leaves them out. The plant needs a screen of 16:10 or wider; a narrower one has room for a jar.
     // The pot stands far enough from the oven that the zoomed views never see it half behind the oven's corner: on a
-    // narrower screen, whose zoomed views have no room for it beside the oven, so far that they leave it out.
+    // narrower screen, whose zoomed views have no room for it beside the oven, so far that they leave it out, and a
+    // small sweets jar stands close at the oven's right instead, just clear of its corner.
     const bool roomy = narrowness(16.f / 10) < .05f;
     Model dressing;
-    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2, 0, .9f));
+    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2.15f, 0, .9f));
     if (roomy) {
         dressing.stand(potted_plant(.6f), at(-1.05f, 0, .7f));
     } else {
         dressing.stand(jar(.32f, JarFilling::Honey, 0xA27BF5), at(-.86f, 0, .55f));
+        dressing.stand(jar(.28f, JarFilling::Sweets, 0xFF7FA5), at(.9f, 0, .5f));
     }
     add_model(set, "Dressing", {}, dressing.add_shadow(kOvenFoot, {.95f, .7f}));
 
@@ -133,8 +135,9 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     door.camAfterBaking = manager.cam_OvenPos;
     // Close enough to fill the picture, with the oven's face whole below the timer and the tray above the banner.
     door.camForBaking = diner.add_station("BakingView", {kOvenPlace + Vec3(0, .74f, .4f), 1.62f, 13});
-    // High enough that the empty trivet stays below the picture's bottom edge.
-    button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.15f, .82f, .2f), 1.6f, 12});
+    // As close as the baking view, a little toward the switch: the oven's foot and the empty trivet lie below the
+    // picture's bottom edge, rather than the foot peeping out under the banner.
+    button.camPosAtButton = diner.add_station("SwitchView", {kOvenPlace + Vec3(.1f, .72f, .35f), 1.6f, 13});
     manager._sausageAndVegiesBakingPortion->_ovenDoor = door;
     // From the greasing table a wide screen would show the oven's corner, its trivet and the tray, whose twin is still
     // empty there, at the top of the picture. They go as the table appears, out of sight of the camera, and come back

@@ -67,11 +67,11 @@ void add_sizzle(const Diner& diner, susuage::SausageGrillPortion& holder) {
 Object& add_grilling(const Diner& diner, OnePotManager& manager) {
     // A narrower screen steps back a little, and its props stand nearer and smaller, so that they stay whole.
     const float narrow = narrowness(16.f / 9);
-    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f + .25f * narrow, 45}));
+    cut_to_station(diner.camera, diner.add_station("GrillView", {{0, .46f, -.04f}, 1.78f + .3f * narrow, 45}));
     Object& station = diner.stage.add_child("GrillStation");
     add_coal(add_grill(station, {}, kGrillWidth));
     // Wide enough apart that the grill's handles stand clear of the props on either side.
-    add_model(station, "Dressing", {{0, 0, .68f}}, station_dressing(2.4f - .4f * narrow, .62f - .14f * narrow));
+    add_model(station, "Dressing", {{0, 0, .68f}}, station_dressing(2.25f - .3f * narrow, .6f - .16f * narrow));
 
     auto& holder = diner.root.add_child("Grilling").add<susuage::SausageGrillPortion>();
     holder.matCookedSausage = browning_material();

@@ -39,6 +39,8 @@ const Condition some_dressing_in_picture{
 void expect_station_dressed(Player& player) {
     expect_dressing_uncut(player);
     player.expect(some_dressing_in_picture);
+    player.expect(handle_clear_of_dressing("StovePan") && handle_clear_of_dressing("BallPan") &&
+                  handle_clear_of_dressing("SteakPan"));
 }
 
 // A picture of what follows a gesture. The impatient player never waits for one.

@@ -1,10 +1,14 @@
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "games/donut_bread/mixer.h"
 #include "games/donut_bread/tray_tools.h"
@@ -18,8 +22,9 @@ constexpr float kSlack = 4;
 // reach past a side too.
 constexpr float kShadowHeight = .03f;
 
-// Whether a triangle of the part reaches across the left, the right or the top side of the picture.
-bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit) {
+// Whether a triangle of the part reaches across the left, the right or the top side of the picture, or across a line
+// `margin` inside one of them, past which a prop shows too little room round it to read as whole.
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, float margin) {
     const Mat4 place = part.object().matrix();
     const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
@@ -37,27 +42,90 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen,
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));
         }
-        const bool across_a_side = (low.x < -kSlack && high.x > 0) || (low.x < size.x && high.x > size.x + kSlack);
-        const bool across_the_top = low.y < size.y && high.y > size.y + kSlack && high.x > 0 && low.x < size.x;
-        if (in_front && top > foot + kShadowHeight * unit && (across_a_side || across_the_top)) return true;
+        const auto across = [&](float left, float right, float top_side) {
+            const bool a_side = (low.x < left - kSlack && high.x > left) || (low.x < right && high.x > right + kSlack);
+            return a_side || (low.y < top_side && high.y > top_side + kSlack && high.x > 0 && low.x < size.x);
+        };
+        const bool crosses =
+            across(0, size.x, size.y) || (margin > 0 && across(margin, size.x - margin, size.y - margin));
+        if (in_front && top > foot + kShadowHeight * unit && crosses) return true;
     }
     return false;
 }
 
-Condition dressing_uncut(float unit) {
-    return {"the dressing uncut by the sides and the top of the picture", [unit] {
+Condition dressing_uncut(float unit, float margin = 0) {
+    return {"the dressing uncut by the sides and the top of the picture", [unit, margin] {
                 const ScreenProjection on_screen(main_camera());
+                const float inset = margin * screen_size().y / canvas_size().y;
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
-                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit);
+                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit, inset);
                 });
             }};
 }
 
+// The boxes, in world space, of the pieces of a model that share no corner with one another.
+std::vector<Bounds> piece_boxes(const MeshRenderer& part) {
+    const std::vector<Vertex>& vertices = part.mesh->vertices;
+    const std::vector<std::uint32_t>& indices = part.mesh->indices;
+    std::vector<std::uint32_t> leader(vertices.size());
+    std::iota(leader.begin(), leader.end(), 0u);
+    const auto find = [&](std::uint32_t corner) {
+        while (leader[corner] != corner) corner = leader[corner] = leader[leader[corner]];
+        return corner;
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        leader[find(indices[i + 1])] = find(indices[i]);
+        leader[find(indices[i + 2])] = find(indices[i]);
+    }
+    std::map<std::uint32_t, Bounds> pieces;
+    const Mat4 place = part.object().matrix();
+    for (std::uint32_t corner = 0; corner < vertices.size(); corner++)
+        pieces[find(corner)].include(transform_point(place, vertices[corner].position));
+    std::vector<Bounds> boxes;
+    for (const auto& [_, box] : pieces) boxes.push_back(box);
+    return boxes;
+}
+
+std::optional<Vec3> handle_tip(const Object& thing) {
+    std::optional<Vec3> tip;
+    float reach = 0;
+    for (const MeshRenderer* part : find_all<MeshRenderer>()) {
+        if (!part->is_live() || !part->mesh || !part->object().is_within(thing)) continue;
+        const Mat4 place = part->object().matrix();
+        for (const Vertex& corner : part->mesh->vertices) {
+            const Vec3 point = transform_point(place, corner.position);
+            const Vec3 across = (point - thing.position()) * Vec3(1, 0, 1);
+            if (glm::length(across) > reach) {
+                reach = glm::length(across);
+                tip = point;
+            }
+        }
+    }
+    return tip;
+}
+
+bool inside(const Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThan(point, box.min)) && glm::all(glm::lessThan(point, box.max));
+}
+
 }  // namespace
 
-void expect_dressing_uncut(Player& player, float unit) {
+Condition handle_clear_of_dressing(std::string path) {
+    return {"the tip of the handle of " + path + " clear of the dressing", [path] {
+                const Object* thing = Target(path).find();
+                const std::optional<Vec3> tip = thing ? handle_tip(*thing) : std::nullopt;
+                if (!tip) return true;
+                return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
+                    if (part->object().name != "Dressing" || !part->is_live() || !part->mesh) return false;
+                    return std::ranges::any_of(piece_boxes(*part),
+                                               [&](const Bounds& box) { return inside(box, *tip); });
+                });
+            }};
+}
+
+void expect_dressing_uncut(Player& player, float unit, float margin) {
     const Condition at_rest{"the camera at rest", [] {
                                 // Some levels carry the camera on a frame that glides between the stations.
                                 for (const Object* it = &main_camera().object(); it; it = it->parent())
@@ -65,7 +133,7 @@ void expect_dressing_uncut(Player& player, float unit) {
                                 return true;
                             }};
     player.wait_until(hint_showing() && at_rest);
-    player.expect(dressing_uncut(unit));
+    player.expect(dressing_uncut(unit, margin));
 }
 
 void DressingUncut::check() {

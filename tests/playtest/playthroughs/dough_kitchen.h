@@ -15,8 +15,16 @@ Condition state_of(std::string name, Test test) {
 
 // Once the camera has come to rest and a hint hand shows, no prop of the dressing is cut by a side or the top of the
 // picture: no triangle of the models named "Dressing", "Foreground" or "Treats" has corners both inside and outside it.
-// `unit` is the world's length of one unit of the counter, by which its props and their shadows are scaled.
-void expect_dressing_uncut(Player& player, float unit = 1);
+// `unit` is the world's length of one unit of the counter, by which its props and their shadows are scaled. With a
+// `margin`, in pixels of the canvas, no prop reaches nearer than that to those sides either, unless it lies beyond
+// them.
+void expect_dressing_uncut(Player& player, float unit = 1, float margin = 0);
+
+// The tip of the handle of the thing at `path` (the point of its models farthest across the counter from its origin,
+// as a pan's or a basket's handle is) lies outside the box of every piece of the dressing: a handle that reaches back
+// over a prop would run through it. The dressing of a station is one model, so its pieces are its runs of triangles
+// that share corners: a pot's body, a spoon, a leaf. True while there is no such thing.
+Condition handle_clear_of_dressing(std::string path);
 
 // Every tenth of a second while this lives, the same holds however the camera moves: for a view that sways, as an end
 // show's does. Each look projects every triangle of the dressing, too slow for every step.

@@ -18,9 +18,13 @@ void expect_out_of_reach(const Player& player, std::initializer_list<const char*
     for (const char* tool : tools) player.expect(!touchable(tool));
 }
 
-// The kitchen's props stand on a stage that each dish scales to its own world.
+// The kitchen's props stand on a stage that each dish scales to its own world. A prop nearer a side than this, in
+// pixels of the canvas, looks cut off to a child even when it is whole.
+constexpr float kEdgeMargin = 32;
+
 void expect_counter_dressing_uncut(Player& player) {
-    expect_dressing_uncut(player, Target("Stage").find()->world_scale().x);
+    expect_dressing_uncut(player, Target("Stage").find()->world_scale().x, kEdgeMargin);
+    player.expect(handle_clear_of_dressing("Stove/Pan") && handle_clear_of_dressing("Basket"));
 }
 
 // The empty trivet beside the oven is seen whole, or not at all.

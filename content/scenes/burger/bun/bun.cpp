@@ -16,23 +16,24 @@ namespace {
 // the wall, on wider ones further right, where the oven's view leaves it out. Beside the pot it stands before it, and
 // the pot far enough right to stay clear of the milk. On the widest screens the plant and the butter move left, where
 // the mixer's view shows them whole; on a 4:3 screen the butter would be cut at the edge of the trays' views, and is
-// left out.
+// left out. Between about 2.1:1 and 16:9 no place on the right is whole in the trays' views and out of the oven's, so
+// none stands there, and the plant and the butter move right, beyond the edge of the mixer's view.
 void dress_mixing_place(const Stage& stage) {
     constexpr float kMiddle = 1.1f;
     const float narrow = narrowness(20.f / 9);
-    const bool widest = narrow < .25f;
-    const float left = widest ? -.09f : 0;
+    const bool widest = narrow < .12f, between = !widest && narrow < .45f;
+    const float left = widest ? -.09f : between ? .05f : 0;
     std::vector<WallProp> props{{wall_plant(), .893f + left - kMiddle, true}};
     if (narrow < .85f) props.push_back({wall_butter_dish(), .839f + left - kMiddle, false});
     if (widest) {
         props.push_back({wall_utensil_pot(), 1.43f - kMiddle, true});
         props.push_back({wall_fruit_bowl(), 1.455f - kMiddle, false});
-    } else if (narrow < .6f) {
-        props.push_back({wall_fruit_bowl(), 1.39f - kMiddle, false});
     } else if (narrow > .85f) {
         props.push_back({wall_fruit_bowl().scale(.85f), 1.375f - kMiddle, true});
-    } else {
+    } else if (narrow >= .6f) {
         props.push_back({wall_utensil_pot(), 1.4f - kMiddle, true});
+    } else if (!between) {
+        props.push_back({wall_fruit_bowl(), 1.39f - kMiddle, false});
     }
     dress_by_hand(stage, kMiddle, props);
 }

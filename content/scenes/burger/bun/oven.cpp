@@ -35,8 +35,9 @@ Burger_BakingPan& add_baking_pan(const Stage& stage, Object& tray, Burger_OvenDo
 
 void add_oven_station(const Stage& stage, BunMakingManager& manager) {
     manager.camOvenBake = stage.station({kOvenPlace + Vec3(0, .11f, -.13f), .39f, 17});
-    // On the widest screens the views of the tray would cut the props on the left, so only those on the right stand.
-    if (narrowness(20.f / 9) < .25f) {
+    // On screens wider than about 1.95:1 the views of the tray would cut the props on the left, so only those on the
+    // right stand.
+    if (narrowness(20.f / 9) < .3f) {
         dress_by_hand(stage, kOvenPlace.x, {{wall_cookie_jar(), .212f, true}, {cup(.0432f, 0xFF9DB5), .266f, false}});
     } else {
         dress_station(stage, kOvenPlace.x, .34f, 3);

@@ -103,11 +103,14 @@ Object& add_steam(const Stage& stage, const Burger_PattyManager& manager) {
 // well beyond, and on narrower screens the views step back to keep them whole.
 void add_grill_station(const Stage& stage, Burger_PattyManager& manager, const StoveParts& stove, Object& dressing) {
     const float narrow = narrowness(20.f / 9);
-    // The props on the right would be cut at the edge of the steak's view on the widest screens.
-    const DressedSides sides = narrow < .25f ? DressedSides::Left : DressedSides::Both;
+    // The props on the right would be cut at the edge of the steak's view on screens wider than about 1.9:1.
+    const DressedSides sides = narrow < .4f ? DressedSides::Left : DressedSides::Both;
     Object& props = dress_station(stage, kStovePlace.x, .56f - .1f * narrow, 2, sides).hide();
     StationView whole = stepped_back(whole_stove_view(), .1f);
     whole.pitch += 2 * narrow;
+    // Between about 2.1:1 and 16:9 it leans a little left, where the cup beyond the grill would show a sliver at the
+    // right.
+    whole.target.x -= .025f * ramp(.08f, .12f, narrow) * ramp(.5f, .4f, narrow);
     const StationView zoomed = stepped_back(kStoveZoomedView, .18f);
 
     const GrillParts grill = add_grill(stage.root, {kStovePlace}, kGrillWidth, 0x5FB8F5);

@@ -84,17 +84,17 @@ void build_patty_making(Object& root) {
     using namespace Burger;
     const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen);
     // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
-    // leave it out. On a 4:3 screen, where the views of the plates and the pans step back, a plant stands beside it; on
-    // the widest, where no place on the left is whole in every view or out of it, the carton and the honey stand
-    // beyond the handle of the pan that the mince balls and the steak go into, where only those screens show them
-    // whole, the honey left of the carton rather than in front of it.
+    // leave it out. On a screen near 4:3, where the views of the plates and the pans have stepped back, a plant stands
+    // beside it; on the widest, where no place on the left is whole in every view or out of it, the carton and the
+    // honey stand beyond the handle of the pan that the mince balls and the steak go into, where only those screens
+    // show them whole, the honey left of the carton rather than in front of it.
     constexpr float kMiddle = 1.135f;
     const float narrow = narrowness(20.f / 9);
     std::vector<WallProp> props;
-    if (narrow < .25f) {
+    if (narrow < .12f) {
         props.push_back({carton(.1f), 1.55f - kMiddle, true});
         props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.415f - kMiddle, false});
-    } else if (narrow < .85f) {
+    } else if (narrow < .95f) {
         // Its handle turned away, to keep the cup clear of the cow's sign.
         props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .81f - kMiddle, false});
     } else {
