@@ -22,6 +22,18 @@ float whole_across(float distance, float half_width) {
     return distance * std::max(1.f, half_width * canvas.y / canvas.x);
 }
 
+// The views are laid out for screens from 4:3 to 20:9. A wider one sees as far to the sides as 20:9 does, and a little
+// less at the top and the bottom.
+Camera& with_widest_sides(Camera& camera) {
+    constexpr float kWidest = 20.f / 9;
+    const Vec2 canvas = canvas_size();
+    const float wideness = canvas.x / canvas.y;
+    if (wideness <= kWidest) return camera;
+    const float half_height = std::tan(glm::radians(camera.field_of_view / 2)) * kWidest / wideness;
+    camera.field_of_view = glm::degrees(2 * std::atan(half_height));
+    return camera;
+}
+
 // The bake moves the camera between two fixed local places; this frame makes them our two views of the oven.
 Object& add_camera_frame(Object& root) {
     const Vec3 fixed = OvenDoor::kCameraClose - OvenDoor::kCameraBack, wanted = kBakingView - kOvenView;
@@ -66,7 +78,7 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
 
     Object& lens = manager.anchorCamera->add_child("Camera");
     lens.tag = kMainCameraTag;
-    return lens.add<Camera>();
+    return with_widest_sides(lens.add<Camera>());
 }
 
 // Between the manager's stations, the camera follows the action.
