@@ -38,7 +38,7 @@ Camera& with_widest_sides(Camera& camera) {
 // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides of
 // the picture are lost, the view of the sauce centres on the pot and steps back; on the widest it stands only a little
 // to the right of the pot, so that its side stays short of the sifting mat.
-float sauce_view_offset() { return .1f * (1 - narrowness(20.f / 9)); }
+float sauce_view_offset() { return -.1f * (1 - narrowness(20.f / 9)); }
 float sauce_view_distance() { return whole_across(5.3f, 1.8f); }
 
 // The bake moves the camera between two fixed local places; this frame makes them our two views of the oven.
@@ -68,11 +68,11 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it. On wider
     // screens it steps in and centres between the mat by the bottles beyond the stove and the sifting mat beyond the
     // pot, so that it cuts neither.
-    manager.posStove = station(viewpoint({-3.2f + .6f * widest, -2.85f, 11.7f}, 8.1f - .7f * widest, 24));
+    manager.posStove = station(viewpoint({-3.2f + .5f * widest, -2.85f, 11.7f}, 8.1f - .9f * widest, 24));
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
     // beyond the pot's lid: the view leans away from it, the more where the picture is wider. There it also looks down
     // more, to keep the mat under the blender whole below it.
-    const float from_the_stove = .25f + widest;
+    const float from_the_stove = .25f + .7f * widest;
     manager.posMixerPot =
         station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22 + 4 * widest));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
@@ -102,8 +102,8 @@ void sweep_to_the_stove(Object& anchor, const Object& stove_view, std::function<
                 elapsed = 0;
             }
             elapsed += frame_time();
-            const auto smooth = [](float from, float to, float x) {
-                const float t = std::clamp((x - from) / (to - from), 0.f, 1.f);
+            const auto smooth = [](float begin, float end, float x) {
+                const float t = std::clamp((x - begin) / (end - begin), 0.f, 1.f);
                 return t * t * (3 - 2 * t);
             };
             const float along = std::min(1.f, elapsed / kSweepTime), panned = smooth(kPanFrom, 1, along);

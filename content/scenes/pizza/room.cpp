@@ -75,7 +75,10 @@ Object& add_serving_table(Object& root) {
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
     // Along the back only what is low enough to keep whole under the top of the topping view, at the left only what is
     // whole in it on every screen, or out of it, and at the right nothing that the topping bar would cover at 4:3.
-    set(tomato_bowl(false).scale(.7f), -2.2f, 1.18f);
+    // On screens of 16:9 and wider the topping view stands nearer, and the tomatoes further forward stay well below the
+    // buttons; on narrower ones the end show's sway would take that place past the left side.
+    const Vec2 tomatoes = glm::mix(Vec2(-2.35f, .6f), Vec2(-2.2f, 1.18f), narrowness(16.f / 9));
+    set(tomato_bowl(false).scale(.7f), tomatoes.x, tomatoes.y);
     set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
     set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f, 2.4f);
     set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f, 2.35f);
@@ -112,7 +115,7 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 
 void add_pizzeria_room(const Pizzeria& pizzeria) {
     const float oven = PizzaPan::kInOven.x;
-    const KitchenRoom room{.left = -42,
+    const KitchenRoom room{.left = -50,
                            .right = 36,
                            .back = 15.7f,
                            .counter_front = 9.3f,

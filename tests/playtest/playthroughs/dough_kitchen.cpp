@@ -1,6 +1,7 @@
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,8 +19,30 @@ constexpr float kSlack = 4;
 // reach past a side too.
 constexpr float kShadowHeight = .03f;
 
-// Whether a triangle of the part reaches across the left, the right or the top side of the picture.
-bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit) {
+// The heights of the counters whose mats are watched.
+std::vector<float> watched_counters;
+
+bool lies_on_a_watched_counter(const Object& mat) {
+    constexpr float kNear = .05f;
+    return std::ranges::any_of(watched_counters, [&](float top) { return std::abs(mat.position().y - top) < kNear; });
+}
+
+// Whether the triangle, seen on the screen, reaches across the upright line at `side` within the picture's height.
+bool across_within_the_picture(const std::array<Vec2, 3>& corners, float side) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < 3; i++) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 3];
+        if ((a.x - side) * (b.x - side) >= 0) continue;
+        const float y = a.y + (side - a.x) / (b.x - a.x) * (b.y - a.y);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return high > 0 && low < screen_size().y;
+}
+
+// Whether a triangle of the part reaches across the left, the right or the top side of the picture. A mat lies flat on
+// the counter, which runs on below the picture: every triangle of it counts, but only across a side.
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, bool is_mat = false) {
     const Mat4 place = part.object().matrix();
     const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
@@ -27,19 +50,24 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen,
     const Vec2 size = screen_size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Vec2 low = size, high{0};
+        std::array<Vec2, 3> corners;
         float top = foot;
         bool in_front = true;
-        for (size_t corner = i; corner < i + 3; corner++) {
-            const Vec3 point = transform_point(place, vertices[indices[corner]].position);
+        for (size_t corner = 0; corner < 3; corner++) {
+            const Vec3 point = transform_point(place, vertices[indices[i + corner]].position);
             const Vec3 seen = on_screen.world_to_screen(point);
             top = std::max(top, point.y);
             in_front = in_front && seen.z > 0;
+            corners[corner] = Vec2(seen);
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));
         }
         const bool across_a_side = (low.x < -kSlack && high.x > 0) || (low.x < size.x && high.x > size.x + kSlack);
         const bool across_the_top = low.y < size.y && high.y > size.y + kSlack && high.x > 0 && low.x < size.x;
-        if (in_front && top > foot + kShadowHeight * unit && (across_a_side || across_the_top)) return true;
+        if (!in_front) continue;
+        if (is_mat ? across_within_the_picture(corners, -kSlack) || across_within_the_picture(corners, size.x + kSlack)
+                   : top > foot + kShadowHeight * unit && (across_a_side || across_the_top))
+            return true;
     }
     return false;
 }
@@ -50,7 +78,14 @@ Condition dressing_uncut(float unit) {
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
-                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit);
+                    const bool is_mat = name == "Mat" && lies_on_a_watched_counter(part->object());
+                    const bool cut =
+                        (is_dressing || is_mat) && part->is_live() && cut_by_an_edge(*part, on_screen, unit, is_mat);
+                    if (cut) {
+                        const Vec3 p = part->object().position();
+                        fprintf(stderr, "CUT %s at %.2f %.2f %.2f\n", name.c_str(), p.x, p.y, p.z);
+                    }
+                    return cut;
                 });
             }};
 }
@@ -67,6 +102,9 @@ void expect_dressing_uncut(Player& player, float unit) {
     player.wait_until(hint_showing() && at_rest);
     player.expect(dressing_uncut(unit));
 }
+
+MatsWatched::MatsWatched(float counter_top) { watched_counters.push_back(counter_top); }
+MatsWatched::~MatsWatched() { watched_counters.pop_back(); }
 
 void DressingUncut::check() {
     constexpr int kStepsBetweenLooks = 12;

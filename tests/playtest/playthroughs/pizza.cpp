@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "games/pizza/dough.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
@@ -235,6 +236,7 @@ void play_pizza(Player& player, int piece_count) {
     const ClearOfWall clear(player.device(), "ServingTable/Backdrop");
     // The camera comes back to the party from the oven through the air where it hangs.
     const ClearOfShow clear_of_party(player.device(), "Celebration");
+    const MatsWatched mats(Bowl::kCounterTop);
     open_level(player, 13);
     player.expects_hints = true;
     make_dough(player);
