@@ -72,7 +72,7 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
     // beyond the pot's lid: the view leans away from it, the more where the picture is wider. There it also looks down
     // more, to keep the mat under the blender whole below it.
-    const float from_the_stove = .25f + widest;
+    const float from_the_stove = .25f + 1.2f * widest;
     manager.posMixerPot =
         station(viewpoint({-13.35f - from_the_stove, -2.25f, 12.3f}, whole_across(5.7f, 2), 22 + 4 * widest));
     manager.posSauceToDough = station(viewpoint({7.6f, -3.6f, -11.7f}, 5.7f, 44));
