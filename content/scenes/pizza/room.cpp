@@ -44,7 +44,9 @@ void dress_counter(Object& kitchen) {
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
     stand(kitchen, flour_bag(1.8f), -28.3f, 14.9f);
-    lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
+    // Under the bowl and the pan, and as wide as the views of them keep it whole: the narrower the screen, the smaller.
+    const Vec2 sifting_mat = glm::mix(Vec2(7.6f, 3.8f), Vec2(5.6f, 3.6f), narrowness(16.f / 9));
+    lay(kitchen, place_mat(sifting_mat, 0x52BDF5), {13.1f, kPizzeriaTop, 12.3f});
     // Towards the back of the bowl's place, so that the views of the blender beside it keep its front in the picture.
     lay(kitchen, doily(1.9f, 0xFFC94D), Bowl::kByTheBottles + Vec3(0, 0, .3f));
 }

@@ -69,8 +69,10 @@ void pour_all(Player& player, const std::vector<std::string>& tools, const Targe
 }
 
 void make_dough(Player& player) {
+    expect_dressing_whole(player);
     player.hold("FlourBag", player.heard("FlourToBowlE"));
     player.shake("Sieve", player.heard("WaterToBowlE"));
+    expect_dressing_whole(player);
     player.drag("WaterJug", "Bowl", appeared("Water"));
     player.wait(2);
     player.look("water pours");
@@ -88,6 +90,7 @@ void make_dough(Player& player) {
 
     player.wait_until(appeared("PizzaPan"));
     player.wait(.6f);
+    expect_dressing_whole(player);
     player.drag("Bowl", Target("Pan").offset(kUp), player.traced("log", "collided"));
     player.wait(1);
     player.look("dough drops");
