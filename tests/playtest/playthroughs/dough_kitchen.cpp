@@ -79,13 +79,7 @@ Condition dressing_uncut(float unit) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
                     const bool is_mat = name == "Mat" && lies_on_a_watched_counter(part->object());
-                    const bool cut =
-                        (is_dressing || is_mat) && part->is_live() && cut_by_an_edge(*part, on_screen, unit, is_mat);
-                    if (cut) {
-                        const Vec3 p = part->object().position();
-                        fprintf(stderr, "CUT %s at %.2f %.2f %.2f\n", name.c_str(), p.x, p.y, p.z);
-                    }
-                    return cut;
+                    return (is_dressing || is_mat) && part->is_live() && cut_by_an_edge(*part, on_screen, unit, is_mat);
                 });
             }};
 }
