@@ -36,8 +36,8 @@ Camera& with_widest_sides(Camera& camera) {
 }
 
 // The pot's lid is set down on its left, and at the blender on its right, beyond the blender's own. Where the sides of
-// the picture are lost, the view of the sauce centres on the pot and steps back; on the widest it stands only a little
-// to the right of the pot, so that its side stays short of the sifting mat.
+// the picture are lost, the view of the sauce centres on the pot and steps back; on the widest it stands a little to
+// the left of the pot, so that its side stays short of the sifting mat.
 float sauce_view_offset() { return -.1f * (1 - narrowness(20.f / 9)); }
 float sauce_view_distance() { return whole_across(5.3f, 1.8f); }
 
@@ -66,7 +66,7 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
     manager.posDoughToPizzaPan = station(viewpoint({12.65f, -2.8f, 12.3f}, 6.5f, 34));
     manager.sauceMaking = station(viewpoint(kPotPlace + Vec3(sauce_view_offset(), .95f, 0), sauce_view_distance(), 32));
     // Wide enough for the pot that waits beside the stove, which the first touch of the knob carries onto it. On wider
-    // screens it steps in and centres between the mat by the bottles beyond the stove and the sifting mat beyond the
+    // screens it steps in and centres between the doily by the bottles beyond the stove and the sifting mat beyond the
     // pot, so that it cuts neither.
     manager.posStove = station(viewpoint({-3.2f + .5f * widest, -2.85f, 11.7f}, 8.1f - .9f * widest, 24));
     // Wide enough for the blender's lid set down on its left and the pot's on the pot's right. The stove stands just
