@@ -128,7 +128,7 @@ void add_pizzeria_room(const Pizzeria& pizzeria) {
                            .scale = 3,
                            .gaps = {{oven - kPizzaOvenSize.x / 2, oven + kPizzaOvenSize.x / 2}},
                            .windows = {-25, -17.6f, -5.6f, 3.2f, 10.2f},
-                           .shelves = {-10.6f, 16.4f},
+                           .shelves = {-10.6f, 15.6f},
                            .theme = kTrattoria};
     Object& kitchen = add_kitchen_room(pizzeria.root, room);
     dress_counter(kitchen);
