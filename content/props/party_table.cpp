@@ -34,7 +34,7 @@ Model flags(float height) {
 
 // A screen narrower than 16:9 loses the sides of the views: there the macarons and the strawberry, which its left side
 // would cut, the blueberry that the back button would cover and the sprinkle bowl that the side bar would are left out.
-Model treats() {
+Model treats(bool front_berries) {
     Model m;
     if (narrowness(16.f / 9) < 0.3f) {
         m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
@@ -42,7 +42,8 @@ Model treats() {
         m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
         m.stand(blueberry(0.07f), at(-0.4f, 0, -0.45f));
     }
-    for (Vec3 place : {Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) m.stand(blueberry(0.07f), at(place));
+    if (front_berries)
+        for (Vec3 place : {Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) m.stand(blueberry(0.07f), at(place));
     return m;
 }
 
@@ -64,14 +65,16 @@ float balloons_narrowness() {
     return ramp(0, kSixteenTen, narrowness(16.f / 9));
 }
 
-Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons) {
+Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons, bool front_berries) {
     Object& party = root.add_child("PartyTable", {centre});
     Object& back = party.add_child("Wall");
     add_model(back, "Room", {}, wall());
     add_model(party, "Floor", {}, floor());
     add_model(party, "Table", {{0, kPartyFloor, kPartyTableBack - kTable.z / 2}}, checked_table(kTable, 0.14f));
     for (float height : {1.2f, kPartyFloor + kBackdrop.y + 0.1f}) add_model(back, "Flags", {}, flags(height));
-    add_model(party, "Treats", {}, treats());
+    // A narrow screen may leave no treat for the dish.
+    if (const Model treat_set = treats(front_berries); !treat_set.parts().empty())
+        add_model(party, "Treats", {}, treat_set);
     add_model(party, "Presents", {}, presents(balloons));
     return party;
 }

@@ -26,7 +26,9 @@ struct BalloonPlaces {
 float balloons_narrowness();
 
 // The table with its treats, before a party wall. `centre` is the dish's place on the cloth; 0.65 round it is clear.
-Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons);
+// Two blueberries lie just beyond that before the dish's right, unless `front_berries` leaves them out for a dish whose
+// corner would stand over them.
+Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons, bool front_berries);
 // The camera's way from the kitchen runs through the party wall, which would fill the picture as the camera backs away
 // from it. So the wall waits under the floor until then, rising as the camera comes away and staying up once it is up.
 void raise_wall_behind(Object& party, const Object& lens);

@@ -33,7 +33,10 @@ constexpr float kShunAtTwentyNine = -.4f, kShunAtSixteenNine = 1.15f, kShunAtTwo
                 kShunAtFourThree = .65f, kSixteenTen = .4f;
 // Between 16:9 and 20:9 a screen must lean further away the wider it is, 2:1 as far as kShunAtTwoOne; from about 2.06:1
 // on, that would take the pan's handle out of the picture, so those screens lean toward the stove and show it whole.
-constexpr float kTwoOne = .25f, kLeansAway = .18f;
+constexpr float kTwoOne = .25f;
+// On every screen wider than 16:9 the stove's view leans at least far enough to take in whole what stands at the
+// cupcake tray's left, which 16:9 leaves out: the nearer 16:9 the further, as far as kLeanTakingTray at about 1.9:1.
+constexpr float kStoveViewTakesTray = .498f, kLeanTakingTray = .4f, kNineteenTen = .36f;
 
 // The pan as it is seen follows the one that the component moves: lifted onto our stove, which is taller than its
 // numbers allow for, and tipped less steeply, so that the chocolate stays in view.
@@ -172,12 +175,16 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
     // toward it, to show it whole.
     const float narrow = narrowness(16.f / 9);
     const float wider = narrowness(20.f / 9);
-    const float wide =
-        wider > kLeansAway ? glm::mix(kShunAtTwoOne, kShunAtSixteenNine, ramp(kTwoOne, .5f, wider)) : kShunAtTwentyNine;
+    const float wide = wider > kPourViewTakesStove
+                           ? glm::mix(kShunAtTwoOne, kShunAtSixteenNine, ramp(kTwoOne, .5f, wider))
+                           : kShunAtTwentyNine;
     const float shun = narrow < kSixteenTen
                            ? glm::mix(wide, kShunAtSixteenTen, narrow / kSixteenTen)
                            : glm::mix(kShunAtSixteenTen, kShunAtFourThree, ramp(kSixteenTen, 1, narrow));
-    lean_lens(bakery, kStoveX + .3f, {.5f * std::max(0.f, 1 - 2 * narrowness(20.f / 9)), 0, 0});
+    const float stove_lean = wider > kStoveViewTakesTray
+                                 ? 0
+                                 : std::max(kLeanTakingTray + (wider - kNineteenTen) * .75f, .5f * (1 - 2 * wider));
+    lean_lens(bakery, kStoveX + .3f, {stove_lean, 0, 0});
     lean_lens(bakery, kBowlBesideStove.x, {-shun, .1f, -.35f});
 
     knob.fireFlameGO = stove.flame;

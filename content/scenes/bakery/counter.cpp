@@ -9,18 +9,29 @@
 #include "content/props/kitchen/utensils.h"
 #include "content/props/kitchen/vessels.h"
 #include "content/props/staging.h"
+#include "content/scenes/bakery/chocolate_station.h"
 #include "content/scenes/bakery/mixing_bowl.h"
 
 namespace {
 
 constexpr float kMixingPlaceX = 8.24f;
+// How far 16:9 and a screen of about 1.91:1 lie between 20:9 and 4:3.
+constexpr float kSixteenNine = .498f, kFlourInTrayViews = .34f;
+// How far a screen of about 3:2 lies between 16:10 and 4:3.
+constexpr float kPotLeavesTrayViews = .3f;
 
 // Right of the stove, whole in its view or in the cupcake tray's, never cut by either. On a screen wider than 16:9,
-// where the stove's view leans right and the pouring view over the bowl beside the stove takes the stove in whole, they
-// stand further right too, beyond the right side of the pouring view; at 4:3 the utensil pot comes in nearer the stove.
+// where the stove's view leans right and the pouring view over the bowl beside the stove takes the stove in whole, the
+// pot, the bar and the cocoa tin stand further right too, beyond the right side of the pouring view; on the screens
+// between, where that view leans away from the stove, the tin stands beyond the left side of the tray's views. Between
+// 16:10 and 4:3 the utensil pot comes in nearer the stove, beyond the left side of the tray's views.
 void dress_stove(Object& counter) {
-    const float aside = .35f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
-    const float pot = 3.47f - .47f * narrowness(16.f / 10);
+    const float wider = narrowness(20.f / 9);
+    const float aside = .35f * std::max(0.f, 1 - 2 * wider);
+    const float pot = narrowness(16.f / 10) > kPotLeavesTrayViews ? 2.85f : 3.47f;
+    const float cocoa = wider >= kSixteenNine         ? 2.48f
+                        : wider > kPourViewTakesStove ? 2.15f
+                                                      : 3.32f + .9f * (kPourViewTakesStove - wider);
     Model m;
     // There the board would reach across the side of the pouring view or of the tray's; the bar and its pieces lie
     // on the counter alone, nearer the stove.
@@ -35,7 +46,7 @@ void dress_stove(Object& counter) {
             .add(chocolate_piece(.11), at(bar - .15, 0, 8.58).turn(-15));
     }
     m.stand(utensil_pot(.48), at(pot + aside * 1.2f, 0, 9.72));
-    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(2.48 + aside * 2.6f, 0, 9.8));
+    m.stand(tin(.36, {"Cocoa", Emblem::Heart, 0xB9774E}, kChocolate), at(cocoa, 0, 9.8));
     m.stand(jar(.45, JarFilling::Cookies, 0x5BC0F8), at(.2, 0, 9.85));
     add_model(counter, "StoveDressing", {}, m);
 }
@@ -51,10 +62,17 @@ void dress_first_pour(Object& counter, bool bowl_beside_stove) {
 }
 
 // All of it stands clear of the lane along which the tools slide in.
-void dress_mixing_place(Object& counter) {
-    // On a screen wider than 16:9 the flour bag stands further left, whole in the views of the cupcake tray and clear
-    // of the side bar there.
-    const float flour = 7.78f - 1.25f * std::max(0.f, 1 - 2 * narrowness(20.f / 9));
+void dress_mixing_place(Object& counter, bool tray_on_counter) {
+    // On a screen wider than 16:9 the flour bag stands further left, whole in the mixing place's views and clear of
+    // the side bar there. Where the cupcake tray waits on the counter it stands beyond the right side of the tray's
+    // views at 16:9, a little further on the screens a little wider, and on those wider still, where that side reaches
+    // further than the mixing place's views leave it whole, further left, whole in the tray's views and clear of the
+    // side bar there, the nearer the bar the narrower the screen.
+    const float wider = narrowness(20.f / 9);
+    const float flour = !tray_on_counter            ? 7.78f - 1.25f * std::max(0.f, 1 - 2 * wider)
+                        : wider >= kSixteenNine     ? 7.78f
+                        : wider > kFlourInTrayViews ? 8.f
+                                                    : std::min(6.53f, 6.67f - 1.13f * wider);
     Model m;
     add_model(counter, "Doily", {{kMixingPlaceX, 0, 9}}, doily(.66));
     m.stand(flour_bag(.56), at(flour, 0, 9.88).turn(-12));
@@ -93,7 +111,7 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 
 }  // namespace
 
-void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove) {
+void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove, bool tray_on_counter) {
     const KitchenRoom room{.left = -5,
                            .right = 14,
                            .back = 10.05f,
@@ -119,7 +137,7 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_besi
     Object& counter = kitchen.add_child("Counter", {kUp * kCounterTop});
     dress_stove(counter);
     dress_first_pour(counter, bowl_beside_stove);
-    dress_mixing_place(counter);
+    dress_mixing_place(counter, tray_on_counter);
     // A narrower screen loses the sides of the mixing place's views; there they step back to keep its props whole.
     lean_lens(bakery, kMixingPlaceX, {0, 0, -.35f * narrowness(16.f / 9)});
 }

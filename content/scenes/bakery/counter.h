@@ -4,8 +4,9 @@
 #include "content/scenes/bakery/bakery.h"
 
 // The room and the long counter, dressed at the stove and at the mixing place, and with a doily beside the stove where
-// the mixing bowl waits there. The oven goes in the gap below the stove.
-void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove);
+// the mixing bowl waits there, and with the flour bag clear of the views of a tray that waits between them. The oven
+// goes in the gap below the stove.
+void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove, bool tray_on_counter);
 
 inline constexpr float kKitchenFloor = -3;
 inline constexpr float kOvenX = 1.835f;

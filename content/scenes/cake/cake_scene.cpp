@@ -73,7 +73,7 @@ void build_cake(Object& root) {
     auto& manager = root.add_child("CakeManager").add<Cake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
     const Flavour flavour = chosen_flavour();
-    add_counter(bakery, kSunnyKitchen, true);
+    add_counter(bakery, kSunnyKitchen, true, false);
 
     const MixingBowl bowl = add_mixing_bowl(bakery, kBowlBesideStove, 0xFF7A9F);
     auto& batter_bowl = bowl.object.add<Cake_Bowl>();

@@ -25,7 +25,7 @@ TableView decorating_view() {
 // On the narrower screens the bunch stands behind the cake, its gift hidden and its balloons small and high above its
 // left shoulder: clear of the fruit on the top however the cake is turned, and of the buttons in the corner.
 constexpr BalloonPlaces kBalloons{.wide = {},
-                                  .narrow = {.at = {-.35f, 0, .75f}, .height = .45f, .lift = {-.3f, .6f, 0}}};
+                                  .narrow = {.at = {-.35f, 0, .75f}, .height = .62f, .lift = {-.2f, .45f, 0}}};
 // Within the camera's glide to the table, so that the picture is at rest when the first side bar slides in.
 constexpr float kArrivalTime = .95f;
 constexpr float kSecondsPerTurn = 20;
@@ -107,7 +107,7 @@ void add_hints(const Decorating& decorating, CakeState state, const SideBar& bar
 }
 
 void add_decoration(const Bakery& bakery, Cake_Manager& manager) {
-    Object& party = add_party_table(bakery.root, kTablePlace, kBalloons);
+    Object& party = add_party_table(bakery.root, kTablePlace, kBalloons, true);
     raise_wall_behind(party, bakery.rig.lens);
     const TexturePtr frosting = Texture::render_target(512, 512);
     Object& cake = add_cake(bakery.root, frosting);

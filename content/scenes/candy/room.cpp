@@ -25,21 +25,22 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .floor = -5,
                                                    .ceiling = 8,
                                                    .scale = 2.2f,
-                                                   .windows = {-13.6f, -3.1f},
-                                                   .shelves = {-7.6f, 3.3f},
+                                                   .windows = {-13.6f, -1.9f},
+                                                   .shelves = {-9.4f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);
     // The cookie jar stands clear of the melting pot's left handle, and on a narrower screen, whose left side would cut
     // it and the lollipops beside it, they all step out of the picture. Nothing stands behind the apples, where their
-    // sticks would cross it. The jar keeps its place down to 16:10 and steps out at once below that, as it would be cut
-    // on the way; likewise the plant beside the stove, which has nowhere to step to.
+    // sticks would cross it. Each keeps its place while the screen shows it whole and steps out at once below that, as
+    // it would be cut on the way: the utensil pot below 20:9, the lollipops a little nearer 16:9 and the jar below
+    // 16:10; likewise the plant beside the stove, which has nowhere to step to.
     const float aside = narrowness(16.f / 9), further = narrowness(20.f / 9);
     const bool as_wide_as_16_10 = aside < .41f;
     std::vector<std::pair<float, Model>> props = {
         {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
         {-13, sugar_bag(1.35f)},
-        {-7.2f - 1.8f * further, utensil_pot(1.5f)},
-        {-6.1f - 2 * further, lollipops},
+        {further < .04f ? -7.2f : -9.f, utensil_pot(1.5f)},
+        {further < .3f ? -6.1f : -8.1f, lollipops},
         {aside < .45f ? -4.9f : -6.3f, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)}};
     if (as_wide_as_16_10) props.emplace_back(-15.45f, plant);
     // On the right, the lollipops close in to stay whole as the screen narrows to 16:9, and no further, where the

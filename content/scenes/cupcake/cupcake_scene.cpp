@@ -21,7 +21,7 @@ namespace {
 constexpr float kArrivalTime = .45f;
 // The table is seen from high up, so the balloons are low.
 constexpr BalloonPlaces kBalloons{.wide = {.at = {-1.05f, 0, .4f}, .height = .7f},
-                                  .narrow = {.at = {-.6f, 0, .4f}, .height = .42f, .lift = {0, .22f, 0}}};
+                                  .narrow = {.at = {-.45f, 0, .45f}, .height = .52f, .lift = {0, .12f, 0}}};
 
 void add_melting(const Bakery& bakery, CupCake_Manager& manager, const MixingBowl& bowl) {
     Cake_StoveIgnitor& knob = add_chocolate_station(bakery, bowl, kChocolate, 0xFFD04D);
@@ -53,12 +53,13 @@ void add_baking(const Bakery& bakery, CupCake_Manager& manager, const Cups& cups
 void build_cupcake(Object& root) {
     auto& manager = root.add_child("CupCakeManager").add<CupCake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
-    add_counter(bakery, kBerryKitchen, true);
+    add_counter(bakery, kBerryKitchen, true, true);
     const Vec3 table = CupCake_Manager::kTrayOnTable;
     // The camera sets off for the table as the tray leaves the oven's hands, and the side bar shows halfway: the lens
     // gets there first, so that the picture is at rest by then.
-    Object& arrival =
-        add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime, kBalloons);
+    // The tray's front corner would stand over the blueberries before it.
+    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime,
+                                        kBalloons, false);
     when(
         root, [&manager] { return !manager.bakingTray->get<CupCake_BakingPan>(); }, [&arrival] { arrival.show(); });
     when(

@@ -3,6 +3,7 @@
 #include "content/art/attach.h"
 #include "content/props/food/bakes.h"
 #include "content/props/kitchen/dressing.h"
+#include "content/props/kitchen/vessels.h"
 #include "content/props/staging.h"
 #include "content/props/ui/hint_hand.h"
 #include "content/scenes/bakery/topping_bar.h"
@@ -15,8 +16,22 @@ namespace {
 using State = CupCake_Manager::CakeGameState;
 
 constexpr Vec3 kTrayOnCounter{4.85f, kCounterTop, 8.95f};
+constexpr float kSixteenNine = .498f;  // how far 16:9 lies between 20:9 and 4:3
 // Staggered, so that no cupcake hides the one behind it.
 const std::vector<Vec3> kCupPlaces{{-.44, .02, -.23}, {-.15, .02, .23}, {.15, .02, -.23}, {.44, .02, .23}};
+
+// A jar and a cup near the tray's left, so that the stove's view leaves them wholly out at 16:9 and narrower and takes
+// them in whole on the wider screens, and the tray's views keep them whole; none stand right of it, where the mixing
+// place's views would cut them. On a screen wider than 16:9, where the stove's utensil pot stands further right, the
+// cup comes forward to the tray's front corner, clear of the pot.
+Model tray_dressing() {
+    constexpr float kHeight = .52f, kJarX = -1.215f, kCupX = -1.665f;
+    const bool wide = narrowness(20.f / 9) < kSixteenNine;
+    Model m;
+    m.stand(jar(.75, JarFilling::Cookies, 0x5BC0F8), at(kJarX, 0, .3).turn(-14));
+    m.stand(cup(.36, 0xFF9DB5), wide ? at(-2.1, 0, -1).turn(-24) : at(kCupX, 0, -.3).turn(-14));
+    return m.scale(kHeight);
+}
 
 bool shows_one(const std::vector<Ref<Object>>& variants) {
     return std::ranges::any_of(variants, [](const Ref<Object>& variant) { return variant->is_shown(); });
@@ -88,10 +103,7 @@ Object& add_layer_bar(const Bakery& bakery, CupCake_Manager& manager, const Cups
 
 Cups add_cups(const Bakery& bakery, CupCake_Manager& manager) {
     Cups cups{add_standing(bakery.root, "CupcakeTray", {kTrayOnCounter}, cupcake_tray(kCupPlaces)).hide()};
-    // Near the tray's left, so that the stove's view leaves them wholly out and the tray's keep them whole; none stand
-    // right of it, where the mixing place's views would cut them.
-    add_model(bakery.root, "TrayDressing", {kTrayOnCounter + Vec3(0, 0, .62f)},
-              station_dressing(.9f, .52f, 1, DressedSides::Left));
+    add_model(bakery.root, "TrayDressing", {kTrayOnCounter + Vec3(0, 0, .62f)}, tray_dressing());
     for (size_t i = 0; i < kCupPlaces.size(); ++i) {
         Object& cup = cups.tray.add_child("Cup" + std::to_string(i + 1), {kCupPlaces[i]});
         cup.tag = "CupCake";

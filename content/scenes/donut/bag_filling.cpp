@@ -37,6 +37,18 @@ Model open_bag() {
     for (float angle : {1.05f, 3.14f, 5.24f}) {
         m.add(tube({polar(angle, .42, .8), polar(angle, .62, .5), polar(angle, .66, .04)}, .045), wire);
     }
+    // Beside the stand, and joined to it, a cup of the same wire that the top sits in, upside down, while the bag is
+    // open: its cone rests on the ring as an egg in an egg cup.
+    constexpr Vec3 kCup{-2 * kRimRadius, 1.19f, 0};
+    constexpr float kCupRadius = .36f;
+    m.add(ring(kCupRadius, .045f), at(kCup), wire);
+    for (float angle : {3.67f, 5.76f}) {
+        m.add(tube({kCup + polar(angle, kCupRadius, 0), kCup + polar(angle, .48f, -.6f),
+                    kCup + polar(angle, .52f, .04f - kCup.y)},
+                   .045f),
+              wire);
+    }
+    m.add(tube({kCup + Vec3(kCupRadius, 0, 0), {-.7f, 1.02f, 0}, {-.44f, .8f, 0}}, .045f), wire);
     return m;
 }
 
@@ -49,8 +61,8 @@ Model bag_top() {
     return m;
 }
 
-// The top is hinged to the left of the rim. It flips over to the left about the hinge, and hangs there upside down
-// beside the stand until the bag is closed.
+// The top is hinged to the left of the rim. It flips over to the left about the hinge into the cup beside the stand,
+// where it rests upside down until the bag is closed.
 Object& add_top(Object& bag_object, Bread_Pastry_Empty& bag) {
     constexpr Vec3 kClosed{0, kRim, 0}, kHinge{-kRimRadius, kRim, 0};
     bag.rotateToOpen = {0, 0, 180};

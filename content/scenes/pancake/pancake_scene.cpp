@@ -17,13 +17,18 @@
 void build_pancake(Object& root) {
     auto& manager = root.add_child("PanCakeManager").add<PanCake_Manager>();
     const Bakery bakery = add_bakery(root, manager);
-    add_counter(bakery, kSkyKitchen, false);
+    add_counter(bakery, kSkyKitchen, false, false);
     add_bakery_oven(bakery, 0xFFD04D);
     const Vec3 table = PanCake_Manager::kPanOnTable;
+    // A narrower screen loses the sides of the table's view: there it steps back and looks a little lower, to keep the
+    // plate clear of the buttons in the bottom corners.
+    const float narrow = narrowness(16.f / 9);
     // Within the camera's glide to the table, so that the picture is at rest when the side bar shows at its end.
-    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.2f, .36f, 0), 2.05f, 25}, .9f,
+    Object& arrival = add_topping_table(bakery, manager, table,
+                                        {table + Vec3(.2f, .36f - .06f * narrow, 0), 2.05f + .2f * narrow, 25}, .9f,
                                         {.wide = {.at = {-1.f, 0, .35f}, .height = .7f},
-                                         .narrow = {.at = {-.3f, 0, .4f}, .height = .6f, .lift = {-.25f, .1f, 0}}});
+                                         .narrow = {.at = {-.3f, 0, .4f}, .height = .6f, .lift = {-.25f, .1f, 0}}},
+                                        true);
     when(
         root, [&manager] { return manager.plateToEnable->is_shown(); }, [&arrival] { arrival.show(); });
     manager.afterBakedCam = bakery.rig.parent.add_child("TableView", {{table.x, .07f, .71f}});

@@ -16,7 +16,12 @@ void melt_chocolate(Player& player) {
     player.tap("Spoon");
     player.stir("Spoon", gone("Spoon"));
     player.tap("StoveKnob", appeared("Chocolate"));
-    player.wait(2);
+    {
+        // No hint shows while the chocolate pours, and a picture that leans toward the stove could cut what stands
+        // beyond it.
+        const WholeOrOut pouring(player.device(), {"StoveDressing", "PourDressing"}, true);
+        player.wait(2);
+    }
     player.look("chocolate pours");
 }
 
@@ -95,7 +100,8 @@ void arrive_at_table(Player& player, const std::string& bar) {
 
 ClearOfWall clear_of_party_wall(Player& player) { return ClearOfWall(player.device(), "PartyTable/Wall", kPartyWall); }
 
-WholeOrOut::WholeOrOut(Device& device, std::vector<std::string> things) : device_(device), things_(std::move(things)) {}
+WholeOrOut::WholeOrOut(Device& device, std::vector<std::string> things, bool between_steps)
+    : device_(device), things_(std::move(things)), between_steps_(between_steps) {}
 
 void WholeOrOut::check() {
     const Object& lens = main_camera().object();
@@ -104,7 +110,7 @@ void WholeOrOut::check() {
     ahead_ = lens.forward();
     // A look projects every triangle of the props, too slow for every step; a tenth of a second apart is soon enough.
     constexpr int kStillStepsBetweenLooks = 12;
-    if (!still || !hint_showing().holds() || ++still_steps_ % kStillStepsBetweenLooks != 0) return;
+    if (!still || !(between_steps_ || hint_showing().holds()) || ++still_steps_ % kStillStepsBetweenLooks != 0) return;
     for (const std::string& path : things_) {
         const std::optional<Vec3> cut = cut_by_the_picture(path);
         if (!cut) continue;

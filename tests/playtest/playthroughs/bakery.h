@@ -15,18 +15,20 @@ void arrive_at_table(Player& player, const std::string& bar);
 // The party wall hides the kitchen from the decorating table, and the camera's way from the kitchen runs through it.
 ClearOfWall clear_of_party_wall(Player& player);
 
-// Every tenth of a second while this lives that a hint shows and the camera stands still, each of `things` (targets)
-// that shows is whole in the picture or wholly out of it, never cut by its edge: no triangle of it but a soft shadow
-// has corners both inside and outside the picture. A thing may be a model of many props.
+// Every tenth of a second while this lives that a hint shows (or, `between_steps`, whether one shows or not) and the
+// camera stands still, each of `things` (targets) that shows is whole in the picture or wholly out of it, never cut by
+// its edge: no triangle of it but a soft shadow has corners both inside and outside the picture. A thing may be a model
+// of many props.
 class WholeOrOut {
 public:
-    WholeOrOut(Device& device, std::vector<std::string> things);
+    WholeOrOut(Device& device, std::vector<std::string> things, bool between_steps = false);
 
 private:
     void check();
 
     Device& device_;
     std::vector<std::string> things_;
+    bool between_steps_;
     Vec3 eye_{0}, ahead_{0};
     int still_steps_ = 0;
     StepCheck watch_{device_, [this] { check(); }};

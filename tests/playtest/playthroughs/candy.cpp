@@ -85,6 +85,9 @@ void play_candy(Player& player, int level, int sprinkle_taps) {
             player.wait(.06f);
         }
     }
+    // Nothing of the apples, their sticks and bows above all, stands in front of the balloons or the gifts.
+    const SeenPast party_props(player.device(), {"PartyTable/Balloons", "PartyTable/Gift"},
+                               {apple(0), apple(1), apple(2)});
     player.tap("SprinklesDone", appeared("Celebration"));
     // The camera swings from one side to the other and back in 10 s.
     watch_the_chef(player, "Celebration/Chef", 10);

@@ -80,13 +80,14 @@ bool crosses_triangle(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
     return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
 }
 
-// Whatever the main camera draws between itself and one of the points, other than the chef.
-const Object* cover_of(const std::vector<Vec3>& points, const Object& chef) {
+// Whatever the main camera draws between itself and one of the points, of the shapes that `may_cover` lets through.
+template <typename Filter>
+const Object* cover_of(const std::vector<Vec3>& points, Filter may_cover) {
     const Camera& camera = main_camera();
     const Vec3 eye = camera.object().position();
     for (MeshRenderer* shape : find_all<MeshRenderer>()) {
         const Object& thing = shape->object();
-        if (!shape->is_live() || !shape->mesh || thing.is_within(chef) || !(camera.layers >> thing.layer & 1)) continue;
+        if (!shape->is_live() || !shape->mesh || !may_cover(thing) || !(camera.layers >> thing.layer & 1)) continue;
         const Bounds box = shape->world_bounds();
         const Mat4 to_local = glm::inverse(thing.matrix());
         const Mesh& mesh = *shape->mesh;
@@ -206,7 +207,8 @@ void watch_the_chef(Player& player, const std::string& chef, double seconds) {
     for (const double end = player.device().now() + seconds; player.device().now() < end; player.device().step()) {
         player.expect(whole);
         player.expect(clear);
-        if (const Object* cover = cover_of(features(face), *object)) {
+        if (const Object* cover =
+                cover_of(features(face), [object](const Object& thing) { return !thing.is_within(*object); })) {
             player.device().shoot("chef behind " + cover->name);
             throw std::runtime_error("the chef's face is behind " + cover->name +
                                      (cover->parent() ? " of " + cover->parent()->name : ""));
@@ -239,4 +241,42 @@ std::optional<Vec3> cut_by_the_picture(const std::string& path) {
 
 Condition whole_or_out_of_picture(std::string path) {
     return {path + " whole in the picture or out of it", [path] { return !cut_by_the_picture(path); }};
+}
+
+SeenPast::SeenPast(Device& device, std::vector<std::string> behind, std::vector<std::string> in_front)
+    : device_(device), behind_(std::move(behind)), in_front_(std::move(in_front)) {}
+
+void SeenPast::check() {
+    constexpr int kStepsBetweenLooks = 12;
+    // Enough of each part's corners to see its outline.
+    constexpr size_t kCornersAPart = 60;
+    if (++steps_ % kStepsBetweenLooks != 0 || !find_main_camera()) return;
+    std::vector<const Object*> fronts;
+    for (const std::string& path : in_front_) {
+        if (const Object* front = Target(path).find()) fronts.push_back(front);
+    }
+    const auto is_in_front = [&fronts](const Object& thing) {
+        return std::ranges::any_of(fronts, [&thing](const Object* front) { return thing.is_within(*front); });
+    };
+    const ScreenProjection on_screen(main_camera());
+    for (const std::string& path : behind_) {
+        for (const MeshRenderer* part : parts_of(Target(path).find())) {
+            if (!part->is_live() || !part->mesh || is_shadow(*part)) continue;
+            const Mat4 place = part->object().matrix();
+            const std::vector<Vertex>& corners = part->mesh->vertices;
+            std::vector<Vec3> seen;
+            for (size_t i = 0; i < corners.size(); i += std::max<size_t>(1, corners.size() / kCornersAPart)) {
+                const Vec3 point = transform_point(place, corners[i].position);
+                const Vec3 at = on_screen.world_to_screen(point);
+                if (at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= screen_size().x && at.y <= screen_size().y)
+                    seen.push_back(point);
+            }
+            if (const Object* cover = cover_of(seen, is_in_front)) {
+                const Object* front =
+                    *std::ranges::find_if(fronts, [cover](const Object* it) { return cover->is_within(*it); });
+                device_.shoot(path + " behind " + front->name);
+                throw std::runtime_error("part of " + path + " is behind " + cover->name + " of " + front->name);
+            }
+        }
+    }
 }

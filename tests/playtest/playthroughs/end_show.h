@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tests/playtest/player.h"
+#include "tests/playtest/step_check.h"
 
 // Every part that shows of the object at `path` lies inside the picture. False while there is no such object.
 Condition whole_in_picture(std::string path);
@@ -29,3 +30,18 @@ void watch_the_chef(Player& player, const std::string& chef, double seconds);
 // For `seconds`, no part of the object at the path `subject` reaches past the sides or the top of the picture, nor up
 // behind the widget at the path `overhead` (a timer or a bar along the top): where the oven's face is, for one.
 void watch_beneath(Player& player, const std::string& subject, const std::string& overhead, double seconds);
+
+// Ten times a second while this lives, nothing of the objects at the paths `in_front` hides any part that the picture
+// shows of those at the paths `behind`: the balloons and the gift beside a plate of apples on sticks, for one.
+class SeenPast {
+public:
+    SeenPast(Device& device, std::vector<std::string> behind, std::vector<std::string> in_front);
+
+private:
+    void check();
+
+    Device& device_;
+    std::vector<std::string> behind_, in_front_;
+    int steps_ = 0;
+    StepCheck watch_{device_, [this] { check(); }};
+};
