@@ -26,10 +26,11 @@ Object& add_celebration(const Pizzeria& pizzeria) {
         add_model(party, "Flags", {}, bunting(hook(hooks[i]), hook(hooks[i + 1]), 8));
     }
     // Either side of the view only on a screen wide enough to keep them whole through the sway; on a narrower one a
-    // side of the picture would cut them.
-    if (narrowness(20.f / 9) <= kNarrowestForBalloons) {
-        add_model(party, "Dressing", {{5.7f, 0, 2.3f}}, balloon_bunch(2.7f));
-        add_model(party, "Dressing", {{-4.9f, 0, 2}, {0, -25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
+    // side of the picture would cut them. The narrower the screen, the nearer the middle they stand.
+    const float narrow = narrowness(20.f / 9);
+    if (narrow <= kNarrowestForBalloons) {
+        add_model(party, "Dressing", {{5.7f - 2.4f * narrow, 0, 2.3f}}, balloon_bunch(2.7f));
+        add_model(party, "Dressing", {{-4.9f + 3 * narrow, 0, 2}, {0, -25, 0}}, gift(1, 0xFF9DBE, 0xFFF3A8));
     }
     add_fireworks(party, {.55f, 1.4f, kServingWall - .6f}, 8);
     add_particles(party, kUp * .6f, twinkles(1.7f));

@@ -44,7 +44,9 @@ void dress_counter(Object& kitchen) {
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
     stand(kitchen, flour_bag(1.8f), -28.3f, 14.9f);
-    lay(kitchen, place_mat({9.6f, 4.2f}, 0x52BDF5), {12.6f, kPizzeriaTop, 12.2f});
+    // Under the bowl and the pan, and as wide as the views of them keep it whole: the narrower the screen, the smaller.
+    const Vec2 sifting_mat = glm::mix(Vec2(7.6f, 3.8f), Vec2(5.6f, 3.6f), narrowness(16.f / 9));
+    lay(kitchen, place_mat(sifting_mat, 0x52BDF5), {13.1f, kPizzeriaTop, 12.3f});
     // Towards the back of the bowl's place, so that the views of the blender beside it keep its front in the picture.
     lay(kitchen, doily(1.9f, 0xFFC94D), Bowl::kByTheBottles + Vec3(0, 0, .3f));
 }
@@ -75,7 +77,10 @@ Object& add_serving_table(Object& root) {
     const auto set = [&](const Model& treat, float x, float z) { stand(table, treat, dish.x + x, dish.z + z); };
     // Along the back only what is low enough to keep whole under the top of the topping view, at the left only what is
     // whole in it on every screen, or out of it, and at the right nothing that the topping bar would cover at 4:3.
-    set(tomato_bowl(false).scale(.7f), -2.2f, 1.18f);
+    // On screens of 16:9 and wider the topping view stands nearer, and the tomatoes further forward stay well below the
+    // buttons; on narrower ones the end show's sway would take that place past the left side.
+    const Vec2 tomatoes = glm::mix(Vec2(-2.35f, .6f), Vec2(-2.2f, 1.18f), narrowness(16.f / 9));
+    set(tomato_bowl(false).scale(.7f), tomatoes.x, tomatoes.y);
     set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
     set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f, 2.4f);
     set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f, 2.35f);
@@ -112,7 +117,7 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 
 void add_pizzeria_room(const Pizzeria& pizzeria) {
     const float oven = PizzaPan::kInOven.x;
-    const KitchenRoom room{.left = -42,
+    const KitchenRoom room{.left = -50,
                            .right = 36,
                            .back = 15.7f,
                            .counter_front = 9.3f,
@@ -123,7 +128,7 @@ void add_pizzeria_room(const Pizzeria& pizzeria) {
                            .scale = 3,
                            .gaps = {{oven - kPizzaOvenSize.x / 2, oven + kPizzaOvenSize.x / 2}},
                            .windows = {-25, -17.6f, -5.6f, 3.2f, 10.2f},
-                           .shelves = {-10.6f, 16.4f},
+                           .shelves = {-10.6f, 15.6f},
                            .theme = kTrattoria};
     Object& kitchen = add_kitchen_room(pizzeria.root, room);
     dress_counter(kitchen);

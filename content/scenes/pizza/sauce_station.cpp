@@ -70,11 +70,15 @@ bool in_picture(const Camera& camera, MeshRenderer& part) {
     return high.x > 0 && high.y > 0 && low.x < picture.x && low.y < picture.y;
 }
 
-// The lid's moves are a few hundredths long; its frame makes them reach from the rim to the counter beside the pot.
+// The lid's moves are a few hundredths long; its frame makes them reach from the rim to the counter beside the pot. It
+// is turned a little, so that the lid set down on the right, by the blender, lies towards the back, clear of the
+// picture's side and of the stove beyond it, and the one set down on the left lies a little forward.
 void add_lid(const Pizzeria& pizzeria, PotForSauce& pot, Object& look) {
+    constexpr float kTurn = -8;
     const float tall = kRim / (PotForSauce::kLidOn.y - PotForSauce::kLidAside.y);
     const Vec3 scale{2.75f / PotForSauce::kLidAside.x, tall, tall};
-    pot.pot = look.add_child("LidFrame", {.at = kUp * (kRim - PotForSauce::kLidOn.y * tall), .scale = scale});
+    pot.pot = &look.add_child("LidFrame", {.at = kUp * (kRim - PotForSauce::kLidOn.y * tall), .scale = scale})
+                   .set_local_angles({0, kTurn, 0});
     pot.potCap = pot.pot->add_child("PotLid", {PotForSauce::kLidOn});
     add_model(pot.potCap, "Model", {.scale = 1.f / scale}, pot_lid(kPotRadius, kPotColor));
     pot.potCapParent = pizzeria.root.add_child("LidRest");

@@ -6,6 +6,7 @@
 namespace {
 
 void play_bread(Player& player) {
+    const MatsWatched mats(0);  // the counter's top
     open_bread(player);
     player.expects_hints = true;
     pour_ingredients(player, {"Flour", "Salt", "Yeast"});

@@ -1,6 +1,7 @@
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -22,9 +23,32 @@ constexpr float kSlack = 4;
 // reach past a side too.
 constexpr float kShadowHeight = .03f;
 
+// The heights of the counters whose mats are watched.
+std::vector<float> watched_counters;
+
+bool lies_on_a_watched_counter(const Object& mat) {
+    constexpr float kNear = .05f;
+    return std::ranges::any_of(watched_counters, [&](float top) { return std::abs(mat.position().y - top) < kNear; });
+}
+
+// Whether the triangle, seen on the screen, reaches across the upright line at `side` within the picture's height.
+bool across_within_the_picture(const std::array<Vec2, 3>& corners, float side) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < 3; i++) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 3];
+        if ((a.x - side) * (b.x - side) >= 0) continue;
+        const float y = a.y + (side - a.x) / (b.x - a.x) * (b.y - a.y);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return high > 0 && low < screen_size().y;
+}
+
 // Whether a triangle of the part reaches across the left, the right or the top side of the picture, or across a line
-// `margin` inside one of them, past which a prop shows too little room round it to read as whole.
-bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, float margin) {
+// `margin` inside one of them, past which a prop shows too little room round it to read as whole. A mat lies flat on
+// the counter, which runs on below the picture: every triangle of it counts, but only across a side.
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, float margin,
+                    bool is_mat) {
     const Mat4 place = part.object().matrix();
     const float foot = part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
@@ -32,13 +56,15 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen,
     const Vec2 size = screen_size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Vec2 low = size, high{0};
+        std::array<Vec2, 3> corners;
         float top = foot;
         bool in_front = true;
-        for (size_t corner = i; corner < i + 3; corner++) {
-            const Vec3 point = transform_point(place, vertices[indices[corner]].position);
+        for (size_t corner = 0; corner < 3; corner++) {
+            const Vec3 point = transform_point(place, vertices[indices[i + corner]].position);
             const Vec3 seen = on_screen.world_to_screen(point);
             top = std::max(top, point.y);
             in_front = in_front && seen.z > 0;
+            corners[corner] = Vec2(seen);
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));
         }
@@ -46,9 +72,14 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen,
             const bool a_side = (low.x < left - kSlack && high.x > left) || (low.x < right && high.x > right + kSlack);
             return a_side || (low.y < top_side && high.y > top_side + kSlack && high.x > 0 && low.x < size.x);
         };
-        const bool crosses =
-            across(0, size.x, size.y) || (margin > 0 && across(margin, size.x - margin, size.y - margin));
-        if (in_front && top > foot + kShadowHeight * unit && crosses) return true;
+        if (!in_front) continue;
+        if (is_mat) {
+            if (across_within_the_picture(corners, -kSlack) || across_within_the_picture(corners, size.x + kSlack))
+                return true;
+        } else if (top > foot + kShadowHeight * unit &&
+                   (across(0, size.x, size.y) || (margin > 0 && across(margin, size.x - margin, size.y - margin)))) {
+            return true;
+        }
     }
     return false;
 }
@@ -60,7 +91,9 @@ Condition dressing_uncut(float unit, float margin = 0) {
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
-                    return is_dressing && part->is_live() && cut_by_an_edge(*part, on_screen, unit, inset);
+                    const bool is_mat = name == "Mat" && lies_on_a_watched_counter(part->object());
+                    return (is_dressing || is_mat) && part->is_live() &&
+                           cut_by_an_edge(*part, on_screen, unit, inset, is_mat);
                 });
             }};
 }
@@ -135,6 +168,9 @@ void expect_dressing_uncut(Player& player, float unit, float margin) {
     player.wait_until(hint_showing() && at_rest);
     player.expect(dressing_uncut(unit, margin));
 }
+
+MatsWatched::MatsWatched(float counter_top) { watched_counters.push_back(counter_top); }
+MatsWatched::~MatsWatched() { watched_counters.pop_back(); }
 
 void DressingUncut::check() {
     constexpr int kStepsBetweenLooks = 12;

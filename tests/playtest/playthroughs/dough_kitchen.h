@@ -41,6 +41,17 @@ private:
     StepCheck watch_{device_, [this] { check(); }};
 };
 
+// While this lives, the looks above also see that no mat on the counter whose top is at `counter_top` is cut by a side
+// of the picture. The bottom may cut one, as the counter runs on below it. A mat on the floor is left out: the tables
+// in front of it may hide it, and the looks cannot see what is hidden.
+class MatsWatched {
+public:
+    explicit MatsWatched(float counter_top);
+    ~MatsWatched();
+    MatsWatched(const MatsWatched&) = delete;
+    MatsWatched& operator=(const MatsWatched&) = delete;
+};
+
 // Holds each in turn until it has gone.
 void pour_ingredients(Player& player, const std::vector<std::string>& names);
 // Head up and down, on and off, head up and down, until the mixer's `report` is heard.

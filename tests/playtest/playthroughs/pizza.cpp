@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "games/pizza/dough.h"
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
@@ -68,8 +69,10 @@ void pour_all(Player& player, const std::vector<std::string>& tools, const Targe
 }
 
 void make_dough(Player& player) {
+    expect_dressing_whole(player);
     player.hold("FlourBag", player.heard("FlourToBowlE"));
     player.shake("Sieve", player.heard("WaterToBowlE"));
+    expect_dressing_whole(player);
     player.drag("WaterJug", "Bowl", appeared("Water"));
     player.wait(2);
     player.look("water pours");
@@ -87,6 +90,7 @@ void make_dough(Player& player) {
 
     player.wait_until(appeared("PizzaPan"));
     player.wait(.6f);
+    expect_dressing_whole(player);
     player.drag("Bowl", Target("Pan").offset(kUp), player.traced("log", "collided"));
     player.wait(1);
     player.look("dough drops");
@@ -235,6 +239,7 @@ void play_pizza(Player& player, int piece_count) {
     const ClearOfWall clear(player.device(), "ServingTable/Backdrop");
     // The camera comes back to the party from the oven through the air where it hangs.
     const ClearOfShow clear_of_party(player.device(), "Celebration");
+    const MatsWatched mats(Bowl::kCounterTop);
     open_level(player, 13);
     player.expects_hints = true;
     make_dough(player);
