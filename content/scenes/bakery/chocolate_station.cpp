@@ -34,6 +34,9 @@ constexpr float kShunAtTwentyNine = -.4f, kShunAtSixteenNine = 1.15f, kShunAtTwo
 // Between 16:9 and 20:9 a screen must lean further away the wider it is, 2:1 as far as kShunAtTwoOne; from about 2.06:1
 // on, that would take the pan's handle out of the picture, so those screens lean toward the stove and show it whole.
 constexpr float kTwoOne = .25f;
+// Between 16:10 and 4:3 the tipped pan's handle reaches above the picture's top corner: there the view over the bowl
+// steps further back, by as much as this at 4:3, and takes it in whole.
+constexpr float kPourStepsBackAtFourThree = .3f;
 // On every screen wider than 16:9 the stove's view leans at least far enough to take in whole what stands at the
 // cupcake tray's left, which 16:9 leaves out: the nearer 16:9 the further, as far as kLeanTakingTray at about 1.9:1.
 constexpr float kStoveViewTakesTray = .498f, kLeanTakingTray = .4f, kNineteenTen = .36f;
@@ -185,7 +188,8 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
                                  ? 0
                                  : std::max(kLeanTakingTray + (wider - kNineteenTen) * .75f, .5f * (1 - 2 * wider));
     lean_lens(bakery, kStoveX + .3f, {stove_lean, 0, 0});
-    lean_lens(bakery, kBowlBesideStove.x, {-shun, .1f, -.35f});
+    const float back = .35f + kPourStepsBackAtFourThree * ramp(kSixteenTen, 1, narrow);
+    lean_lens(bakery, kBowlBesideStove.x, {-shun, .1f, -back});
 
     knob.fireFlameGO = stove.flame;
     ParticleSystem& steam = add_particles(look, kUp * .1f, rising_steam(.3f));

@@ -76,10 +76,10 @@ void dress_mixing_place(Object& counter, bool tray_on_counter) {
     Model m;
     add_model(counter, "Doily", {{kMixingPlaceX, 0, 9}}, doily(.66));
     m.stand(flour_bag(.56), at(flour, 0, 9.88).turn(-12));
-    m.stand(butter_dish(.42), at(9.22, 0, 8.56).turn(-14));
-    m.stand(rolling_pin(.62), at(7.5, 0, 8.46).turn(-6));
+    m.stand(butter_dish(.42), at(8.98, 0, 8.72).turn(-14));
+    m.stand(rolling_pin(.62), at(7.62, 0, 8.58).turn(-6));
     m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
-    m.stand(utensil_pot(.56), at(9.8, 0, 9.72));
+    m.stand(utensil_pot(.56), at(9.7, 0, 9.72));
     add_model(counter, "MixingDressing", {}, m);
 }
 

@@ -20,6 +20,9 @@ constexpr float kBakingSeconds = 7.4f;
 // view stands beyond this z, up at the glass, and frames itself.
 constexpr float kOvenViewBefore = 7;
 constexpr Vec3 kOvenViewLean{0, -.17f, -.17f};
+// A screen wider than 16:9 would see the door's frame at the side of the baking view: there the lens comes nearer the
+// glass, the wider the nearer, by as much as this at 20:9.
+constexpr float kNearerGlassAtTwentyNine = .12f;
 
 // The rack that slides out over the open door to meet the pan, carries it, and slides back in when it has left.
 Object& add_sliding_rack(const Bakery& bakery, SwipeOvenPan& pan) {
@@ -39,12 +42,13 @@ Object& add_sliding_rack(const Bakery& bakery, SwipeOvenPan& pan) {
 void add_baking_view(const Bakery& bakery, SwipeOvenDoor& door) {
     Object& lens = bakery.rig.lens;
     const Vec3 at = lens.local_position(), angles = lens.local_angles();
+    const Vec3 at_glass{0, .4f, -.45f + kNearerGlassAtTwentyNine * std::max(0.f, 1 - 2 * narrowness(20.f / 9))};
     const FillBar timer = add_timer_dial(bakery.ui.canvas, "OvenTimer");
     timer.object.hide();
     when(
         door.object(), [&door] { return door.ovenLight->is_enabled(); },
-        [&lens] {
-            glide_and_turn(lens, {0, .4f, -.45f}, {16, 0, 0}, .7f, Ease::InOutCirc, .4f);
+        [&lens, at_glass] {
+            glide_and_turn(lens, at_glass, {16, 0, 0}, .7f, Ease::InOutCirc, .4f);
         });
     when(
         door.object(), [&door] { return door.tweenRotFan->is_enabled(); },

@@ -17,6 +17,9 @@ using State = CupCake_Manager::CakeGameState;
 
 constexpr Vec3 kTrayOnCounter{4.85f, kCounterTop, 8.95f};
 constexpr float kSixteenNine = .498f;  // how far 16:9 lies between 20:9 and 4:3
+// From about 2.06:1 on, the view of the bowl pouring into the pastry bag reaches as far left as the jar: there it
+// stands further left, beyond that view.
+constexpr float kJarLeavesBagPour = .18f;
 // Staggered, so that no cupcake hides the one behind it.
 const std::vector<Vec3> kCupPlaces{{-.44, .02, -.23}, {-.15, .02, .23}, {.15, .02, -.23}, {.44, .02, .23}};
 
@@ -25,10 +28,11 @@ const std::vector<Vec3> kCupPlaces{{-.44, .02, -.23}, {-.15, .02, .23}, {.15, .0
 // place's views would cut them. On a screen wider than 16:9, where the stove's utensil pot stands further right, the
 // cup comes forward to the tray's front corner, clear of the pot.
 Model tray_dressing() {
-    constexpr float kHeight = .52f, kJarX = -1.215f, kCupX = -1.665f;
-    const bool wide = narrowness(20.f / 9) < kSixteenNine;
+    constexpr float kHeight = .52f, kJarX = -1.215f, kJarFarX = -1.6f, kCupX = -1.665f;
+    const float wider = narrowness(20.f / 9);
+    const bool wide = wider < kSixteenNine;
     Model m;
-    m.stand(jar(.75, JarFilling::Cookies, 0x5BC0F8), at(kJarX, 0, .3).turn(-14));
+    m.stand(jar(.75, JarFilling::Cookies, 0x5BC0F8), at(wider < kJarLeavesBagPour ? kJarFarX : kJarX, 0, .3).turn(-14));
     m.stand(cup(.36, 0xFF9DB5), wide ? at(-2.1, 0, -1).turn(-24) : at(kCupX, 0, -.3).turn(-14));
     return m.scale(kHeight);
 }

@@ -82,7 +82,7 @@ Object& add_frying(const Bakery& bakery, PanCake_Manager& manager, PanCake_Bowl&
     Object& batter =
         add_rising_fill(look, "PanBatter", swirled_batter(1), {kFloor + .005f, .12f}, {kFloor + .03f, kWidth / 2}, 5);
     bowl.cakeMixtureBakingPan = batter;
-    bowl.camPosForTransferToPastryBag = add_station(bakery, "PanPourView", {8, .1f, 9.1f}, 1.95f, 28);
+    bowl.camPosForTransferToPastryBag = add_station(bakery, "PanPourView", {8.2f, .1f, 9.1f}, 1.95f, 28);
     wire_batter_bowl(bakery, bowl, kBatter, *batter.find_child("Surface"), object);
 
     auto& pan = object.add<PanCakeFryingPan>();

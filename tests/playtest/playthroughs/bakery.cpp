@@ -18,8 +18,8 @@ void melt_chocolate(Player& player) {
     player.tap("StoveKnob", appeared("Chocolate"));
     {
         // No hint shows while the chocolate pours, and a picture that leans toward the stove could cut what stands
-        // beyond it.
-        const WholeOrOut pouring(player.device(), {"StoveDressing", "PourDressing"}, true);
+        // beyond it, or one that stands near the bowl the tipped pan's handle.
+        const WholeOrOut pouring(player.device(), {"StoveDressing", "PourDressing", "FryingPan"}, true);
         player.wait(2);
     }
     player.look("chocolate pours");
@@ -62,8 +62,9 @@ void sift_and_whisk(Player& player) {
 }
 
 void bake_in_oven(Player& player, const std::string& pan) {
-    // Open, the door reaches out towards the camera, and the bottom of a picture could cut it.
-    const WholeOrOut door(player.device(), {"OvenDoor"});
+    // Open, the door reaches out towards the camera, and the bottom of a picture could cut it; while the dish bakes,
+    // with no hint, a wide picture at the glass could cut the door's frame.
+    const WholeOrOut door(player.device(), {"OvenDoor"}, true);
     // The switch waits until the door has shut on the pan.
     player.tap("OvenSwitch");
     player.wait(3.5f);

@@ -39,9 +39,13 @@ void play_cupcake(Player& player) {
     melt_chocolate(player);
     crack_eggs(player, "Sieve");
     sift_and_whisk(player);
-    player.drag("MixingBowl", "PastryBag", appeared("BagBatter"));
-    player.wait(3);
-    player.look("batter pours");
+    {
+        // No hint shows while the batter pours, and a wide picture reaches the tray's dressing.
+        const WholeOrOut pouring(player.device(), {"MixingDressing", "TrayDressing"}, true);
+        player.drag("MixingBowl", "PastryBag", appeared("BagBatter"));
+        player.wait(3);
+        player.look("batter pours");
+    }
     for (size_t i = 0; i < kCups.size(); ++i) {
         // A liner let go early may land in another cup, and the fourth sends the bar away.
         player.drag("Liner" + std::to_string(i * 5 % 8), kCups[i], shown(kCups[i] + "/Variant"));
@@ -68,14 +72,21 @@ void play_pancake(Player& player) {
     player.expects_hints = true;
     const WholeOrOut dressing = dressing_whole_or_out(player);
     player.hold("SugarBox", player.traced("sound", "step-done"));
-    player.drag("MilkBox", "AboveBowl", player.traced("sound", "liquid-pour"));
-    player.wait(3);
-    player.look("milk pours");
+    {
+        // No hint shows while the milk or the batter pours, and those views come near the mixing place's dressing.
+        const WholeOrOut pouring(player.device(), {"MixingDressing"}, true);
+        player.drag("MilkBox", "AboveBowl", player.traced("sound", "liquid-pour"));
+        player.wait(3);
+        player.look("milk pours");
+    }
     crack_eggs(player, "Sieve");
     sift_and_whisk(player);
-    player.drag("MixingBowl", "Pan", appeared("PanBatter"));
-    player.wait(3);
-    player.look("batter pours");
+    {
+        const WholeOrOut pouring(player.device(), {"MixingDressing"}, true);
+        player.drag("MixingBowl", "Pan", appeared("PanBatter"));
+        player.wait(3);
+        player.look("batter pours");
+    }
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5.6f);
     player.look("tossed");
