@@ -18,7 +18,7 @@ using State = CupCake_Manager::CakeGameState;
 constexpr Vec3 kTrayOnCounter{4.85f, kCounterTop, 8.95f};
 constexpr float kSixteenNine = .498f;  // how far 16:9 lies between 20:9 and 4:3
 // From about 2.06:1 on, the view of the bowl pouring into the pastry bag reaches as far left as the jar: there it
-// stands further left, beyond that view.
+// stands further left, beyond that view, and nearer the front, clear of the stove's utensil pot.
 constexpr float kJarLeavesBagPour = .18f;
 // Staggered, so that no cupcake hides the one behind it.
 const std::vector<Vec3> kCupPlaces{{-.44, .02, -.23}, {-.15, .02, .23}, {.15, .02, -.23}, {.44, .02, .23}};
@@ -32,7 +32,9 @@ Model tray_dressing() {
     const float wider = narrowness(20.f / 9);
     const bool wide = wider < kSixteenNine;
     Model m;
-    m.stand(jar(.75, JarFilling::Cookies, 0x5BC0F8), at(wider < kJarLeavesBagPour ? kJarFarX : kJarX, 0, .3).turn(-14));
+    const bool far = wider < kJarLeavesBagPour;
+    m.stand(jar(.75, JarFilling::Cookies, 0x5BC0F8),
+            far ? at(kJarFarX, 0, -.35).turn(-14) : at(kJarX, 0, .3).turn(-14));
     m.stand(cup(.36, 0xFF9DB5), wide ? at(-2.1, 0, -1).turn(-24) : at(kCupX, 0, -.3).turn(-14));
     return m.scale(kHeight);
 }
