@@ -44,7 +44,7 @@ ParticleSimulate& add_stars(Object& root, Object& camera) {
 }  // namespace
 
 Stage add_stage(Object& root, const Interface& ui, const StationView& view, const KitchenTheme& theme,
-                float counter_top) {
+                float counter_top, std::vector<float> shelves) {
     add_kitchen_room(root, {.left = -1.2f,
                             .right = 2.7f,
                             .back = 1.2f,
@@ -55,16 +55,16 @@ Stage add_stage(Object& root, const Interface& ui, const StationView& view, cons
                             .ceiling = .5f,
                             .scale = .17f,
                             .windows = {-.62f, .1f, .9f, 2.22f},
-                            .shelves = {-.22f, .58f, 1.28f, 1.58f},
+                            .shelves = std::move(shelves),
                             .theme = theme});
     Object& camera = add_camera(root, view);
     return {root, ui, camera, add_stars(root, camera)};
 }
 
-Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme) {
+Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme, std::vector<float> shelves) {
     add_sound_controller(root);
     add_fade(root);
-    return add_stage(root, add_interface(root), view, theme, kCounter);
+    return add_stage(root, add_interface(root), view, theme, kCounter, std::move(shelves));
 }
 
 StationView stepped_back(StationView view, float extra) {

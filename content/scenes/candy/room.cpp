@@ -17,6 +17,9 @@ Model lollipop_pot() {
 }  // namespace
 
 void add_sweet_shop_room(const SweetShop& shop) {
+    // The left window stands whole above the stove on every screen. The right one is seen whole above the apples in the
+    // apples' view, clear of the buttons in its corner, and far enough right to stay out of the stove's view even on
+    // the widest screen, which would otherwise cut it.
     Object& kitchen = add_kitchen_room(shop.root, {.left = -21,
                                                    .right = 11,
                                                    .back = 2.8f,
@@ -25,7 +28,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .floor = -5,
                                                    .ceiling = 8,
                                                    .scale = 2.2f,
-                                                   .windows = {-13.6f, -1.9f},
+                                                   .windows = {-13.f, .1f},
                                                    .shelves = {-9.4f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);

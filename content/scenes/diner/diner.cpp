@@ -66,9 +66,13 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
         fryer.add(ball({.12, .08, .085}, 10), at(potato).turn(potato.z * 300), dull(0xDDA862));
         fryer.add_shadow({potato.x, 0, potato.z}, {.17, .14});
     }
-    if (narrow < .05f) {
+    // The widest screen has a cup beside the plant too: the plant a little smaller and nearer the handle's end, so
+    // that each stands by itself and the cup stays clear of the picture's edge.
+    if (narrow < .05f && wide > .9f) {
+        fryer.stand(potted_plant(.5), at(1.64, 0, .6));
+        fryer.stand(cup(.28, 0xFF9DBE), at(2.05, 0, .3));
+    } else if (narrow < .05f) {
         fryer.stand(potted_plant(.55), at(1.7, 0, .6));
-        if (wide > .9f) fryer.stand(cup(.28, 0xFF9DBE), at(2.05, 0, .4));
     } else {
         fryer.stand(cup(.28, 0xFF9DBE), at(1.3, 0, .5));
     }
@@ -144,7 +148,8 @@ Diner add_diner(Object& root, susuage::SausageManager& manager, const Pose& pose
                              .floor = -1.8f,
                              .ceiling = 4,
                              .scale = .85f,
-                             .windows = {-6.1f, 0, 4.4f, 9.1f, 13.2f},
+                             // The first stands well to the left of the oven, where no view at it sees the window.
+                             .windows = {-7.9f, 0, 4.4f, 9.1f, 13.2f},
                              .shelves = shelves(),
                              .theme = theme});
     dress_counter(stage, theme.cupboards.deeper(.5f), board_reach);

@@ -48,8 +48,10 @@ void add_table(Object& party) {
     treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, 1.7f));
     treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(by_screen(-2.1f, -1.7f), 0, 2.3f).turn(-25));
     if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(1.4f), at(-4.1f, 0, .6f));
-    treats.stand(gift(.72f, 0xFFD957, 0x5FC6FA), at(by_screen(-3.75f, -3.3f), 0, 2.4f).turn(-20));
-    treats.stand(gift(.66f, 0xFF9DBE, 0xFFF3A8), at(by_screen(3.75f, 2.2f), 0, 2.35f).turn(25));
+    // The gifts stand clear of the open box's lid in the end show: the pink one just right of it, and
+    // the yellow one beyond its left edge, which a screen narrower than 16:10 has no room for.
+    if (narrowness(16.f / 10) < .01f) treats.stand(gift(.72f, 0xFFD957, 0x5FC6FA), at(-4.2f, 0, 2.4f).turn(-20));
+    treats.stand(gift(.66f, 0xFF9DBE, 0xFFF3A8), at(by_screen(3.75f, 2.5f), 0, 2.7f).turn(25));
     add_model(party, "Treats", {}, treats);
 }
 

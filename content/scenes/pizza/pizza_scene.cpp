@@ -91,30 +91,33 @@ Camera& add_camera(Object& root, MANAGER_PizzaMaking& manager) {
 void sweep_to_the_stove(Object& anchor, const Object& stove_view, std::function<bool()> cue) {
     constexpr float kSweepTime = 3;  // to the end of the manager's glide, which sets off two seconds after the cue
     constexpr float kLeanedAt = .4f, kPanFrom = .25f;  // of the way
-    // Wider screens see more of the stove's corner.
-    const float lean = (.4f + .2f * (1 - narrowness(16.f / 9))) * sauce_view_distance();
+    // Wider screens see more of the stove's corner, and a deeper lean would cut the pot at the bottom: there the view
+    // leans less and steps to the right, away from the stove, instead.
+    const float wideness = 1 - narrowness(20.f / 9);
+    const float lean = (.4f - .1f * wideness) * sauce_view_distance();
+    const float side = 1.5f * wideness;
     Object& sweep = anchor.parent()->add_child("SweepToTheStove");
-    every_step(
-        sweep, [&anchor, &sweep, &stove_view, cue = std::move(cue), lean, from = Pose{}, elapsed = -1.f]() mutable {
-            if (elapsed < 0) {
-                if (!cue()) return;
-                from = {anchor.local_position(), anchor.local_angles()};
-                elapsed = 0;
-            }
-            elapsed += frame_time();
-            const auto smooth = [](float begin, float end, float x) {
-                const float t = std::clamp((x - begin) / (end - begin), 0.f, 1.f);
-                return t * t * (3 - 2 * t);
-            };
-            const float along = std::min(1.f, elapsed / kSweepTime), panned = smooth(kPanFrom, 1, along);
-            const float leaned = along < kLeanedAt ? smooth(0, kLeanedAt, along) : 1 - smooth(kLeanedAt, 1, along);
-            // The frame's units are not the room's.
-            const Vec3 ahead = from_euler(from.angles) * Vec3(0, 0, lean / anchor.parent()->world_scale().x);
-            anchor.set_local_position(glm::mix(from.at, stove_view.local_position(), panned) + ahead * leaned);
-            anchor.set_local_angles(glm::mix(from.angles, stove_view.local_angles(), panned));
-            // It holds the stove's view until the manager's glide there has ended too.
-            if (along >= 1 && !is_tweening(anchor)) sweep.set_active(false);
-        });
+    every_step(sweep, [&anchor, &sweep, &stove_view, cue = std::move(cue), lean, side, from = Pose{},
+                       elapsed = -1.f]() mutable {
+        if (elapsed < 0) {
+            if (!cue()) return;
+            from = {anchor.local_position(), anchor.local_angles()};
+            elapsed = 0;
+        }
+        elapsed += frame_time();
+        const auto smooth = [](float begin, float end, float x) {
+            const float t = std::clamp((x - begin) / (end - begin), 0.f, 1.f);
+            return t * t * (3 - 2 * t);
+        };
+        const float along = std::min(1.f, elapsed / kSweepTime), panned = smooth(kPanFrom, 1, along);
+        const float leaned = along < kLeanedAt ? smooth(0, kLeanedAt, along) : 1 - smooth(kLeanedAt, 1, along);
+        // The frame's units are not the room's.
+        const Vec3 ahead = from_euler(from.angles) * Vec3(side, 0, lean) / anchor.parent()->world_scale().x;
+        anchor.set_local_position(glm::mix(from.at, stove_view.local_position(), panned) + ahead * leaned);
+        anchor.set_local_angles(glm::mix(from.angles, stove_view.local_angles(), panned));
+        // It holds the stove's view until the manager's glide there has ended too.
+        if (along >= 1 && !is_tweening(anchor)) sweep.set_active(false);
+    });
 }
 
 // Between the manager's stations, the camera follows the action.

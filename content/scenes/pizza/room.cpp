@@ -82,9 +82,12 @@ Object& add_serving_table(Object& root) {
     const Vec2 tomatoes = glm::mix(Vec2(-2.35f, .6f), Vec2(-2.2f, 1.18f), narrowness(16.f / 9));
     set(tomato_bowl(false).scale(.7f), tomatoes.x, tomatoes.y);
     set(potted_plant(1.3f, 0xFFD04D), -7.3f, 1.5f);
-    set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f, 2.4f);
-    set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f, 2.35f);
-    set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.1f, 2.1f);
+    // The nearer topping view of the widest screens sees less beyond the pizza: there the bowls at the back come
+    // forward round its rim, clear of it and of each other.
+    const float wideness = 1 - narrowness(20.f / 9), forward = wideness * wideness;
+    set(treat_bowl(herb_leaf(.3f), 0xFFE27A), -1.4f - .25f * forward, 2.4f - .35f * forward);
+    set(treat_bowl(olive_slice(.28f), 0xFFD04D), -.15f - .45f * forward, 2.35f - .08f * forward);
+    set(treat_bowl(pepper_ring(.34f), 0xFF9DBE), 1.1f + .1f * forward, 2.1f - .05f * forward);
     set(treat_bowl(mushroom_slice(.34f), 0x7CD0FF), 2, 1.35f);
     set(herb_leaf(.45f).transform(at().turn(50)), 1.55f, -1.45f);
     return wall;
@@ -128,7 +131,9 @@ void add_pizzeria_room(const Pizzeria& pizzeria) {
                            .scale = 3,
                            .gaps = {{oven - kPizzaOvenSize.x / 2, oven + kPizzaOvenSize.x / 2}},
                            .windows = {-25, -17.6f, -5.6f, 3.2f, 10.2f},
-                           .shelves = {-10.6f, 15.6f},
+                           // None between the mixer and the stove: no place there keeps a shelf whole in the
+                           // mixer's view and clear of the buttons in the stove's.
+                           .shelves = {15.6f},
                            .theme = kTrattoria};
     Object& kitchen = add_kitchen_room(pizzeria.root, room);
     dress_counter(kitchen);

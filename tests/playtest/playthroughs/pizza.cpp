@@ -127,7 +127,22 @@ void make_sauce(Player& player) {
     player.swipe("PotForSauce", {-90, 0});
     pour_all(player, {"Tomatoes", "Peppers", "Onions"}, "PotForSauce");
     pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
-    expect_dressing_whole(player);
+    {
+        // The camera's sweep to the stove leans in on the pot, never so far that the picture cuts it.
+        const MeshRenderer& pot = Target("PotForSauce/Lifted/Pot").find()->require<MeshRenderer>();
+        const StepCheck pot_whole(player.device(), [&player, &pot] {
+            const ScreenProjection on_screen(main_camera());
+            const Mat4 place = pot.object().matrix();
+            const bool whole = std::ranges::all_of(pot.mesh->vertices, [&](const Vertex& vertex) {
+                const Vec3 seen = on_screen.world_to_screen(transform_point(place, vertex.position));
+                return seen.x >= 0 && seen.y >= 0 && seen.x <= screen_size().x && seen.y <= screen_size().y;
+            });
+            if (whole) return;
+            player.device().shoot("pot cut on the way to the stove");
+            player.expect({"the pot whole on the way to the stove", [] { return false; }});
+        });
+        expect_dressing_whole(player);
+    }
     player.expect({"the stove drawn", [&stove] { return stove.is_enabled(); }});
     player.tap("StoveKnob", player.traced("sound", "stove"));
     player.wait(5);
@@ -220,12 +235,16 @@ void bake(Player& player) {
     const int swings = player.device().times_traced("sound", "oven-door");
     expect_dressing_whole(player);
     push_in(player);
+    expect_dressing_whole(player);
     player.tap("OvenDoor", door_swung(player, swings + 2));
+    expect_dressing_whole(player);
     player.tap("OvenSwitch", appeared("BakedPizza"));
     player.wait(4);
     player.look("baking");
     if (!player.is_impatient()) player.tap("OvenSwitch");
+    expect_dressing_whole(player);
     player.swipe("OvenDoor", kDownward, door_swung(player, swings + 3));
+    expect_dressing_whole(player);
     const Condition leaving{"the pan on its way out", [] { return Target("PizzaPan").find()->position().z < 7.7f; }};
     player.tap("PizzaPan", leaving);
     player.look("pan on its way out");

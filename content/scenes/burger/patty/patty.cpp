@@ -82,7 +82,11 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
 
 void build_patty_making(Object& root) {
     using namespace Burger;
-    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen);
+    // The pans' views see the wall only up to the shelves, which would be cut at the top, and the mincer's and the
+    // stove's views would cut the shelves either side of them: only the widest screen keeps the one between whole.
+    std::vector<float> shelves;
+    if (narrowness(2.f) < .05f) shelves.push_back(.58f);
+    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen, std::move(shelves));
     // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
     // leave it out. On a screen near 4:3, where the views of the plates and the pans have stepped back, a plant stands
     // beside it; on the widest, where no place on the left is whole in every view or out of it, the carton and the
