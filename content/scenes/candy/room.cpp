@@ -44,7 +44,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
         {-13, sugar_bag(1.35f)},
         {further < .04f ? -7.2f : -9.f, utensil_pot(1.5f)},
         {further < .3f ? -6.1f : -8.1f, lollipops},
-        {aside < .45f ? -4.9f : -6.3f, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)}};
+        {aside < .45f ? -4.9f : -6.7f, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)}};
     if (as_wide_as_16_10) props.emplace_back(-15.45f, plant);
     // On the right, the lollipops close in to stay whole as the screen narrows to 16:9, and no further, where the
     // right-hand apple's stick would cross them; a narrower screen has a low bowl of sprinkles instead, between the
