@@ -103,7 +103,7 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     // small sweets jar stands close at the oven's right instead, just clear of its corner.
     const bool roomy = narrowness(16.f / 10) < .05f;
     Model dressing;
-    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2.15f, 0, .9f));
+    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2.05f, 0, .9f));
     if (roomy) {
         dressing.stand(potted_plant(.6f), at(-1.05f, 0, .7f));
     } else {

@@ -95,12 +95,12 @@ void build_patty_making(Object& root) {
     constexpr float kMiddle = 1.135f;
     const float narrow = narrowness(20.f / 9);
     std::vector<WallProp> props;
-    if (narrow < .12f) {
+    if (narrow < .105f) {
         props.push_back({carton(.1f), 1.55f - kMiddle, true});
         props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.415f - kMiddle, false});
     } else if (narrow < .95f) {
         // Its handle turned away, to keep the cup clear of the cow's sign.
-        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .81f - kMiddle, false});
+        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .82f - kMiddle, false});
     } else {
         props.push_back({wall_plant(), .765f - kMiddle, true});
         props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});

@@ -26,7 +26,7 @@ void dress_table(const Stage& stage) {
     const float narrow = narrowness(20.f / 9);
     Model m;
     m.add(place_mat({.46, .21}, 0x52BDF5), at(0, -kMatThickness, -.01));
-    if (narrow < .85f) m.stand(jar(.085, JarFilling::Cookies, 0x5BC0F8), at(-.29, 0, .17));
+    if (narrow < .85f) m.stand(jar(.085, JarFilling::Cookies, 0x5BC0F8), at(-.275, 0, .17));
     m.stand(small_bowl(.042, 0x8EDB9C), at(-.2, 0, .15));
     for (int i = 0; i < 3; ++i) m.add(tomato(.036), at(polar(i * 2.1f, .016, .018) + Vec3(-.2, 0, .15)));
     m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.165, 0, .16));
