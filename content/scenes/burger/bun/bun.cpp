@@ -48,7 +48,11 @@ void dress_mixing_place(const Stage& stage) {
 void build_bun_making(Object& root) {
     using namespace Burger;
     const StationView mixing = stepped_back({on_counter(1.1f) + kUp * .068f, .315f, 26}, .06f);
-    const Stage stage = add_sub_stage(root, mixing, kSkyKitchen);
+    // The widest screens' views would cut the usual shelves at their sides, and the low views at the tray at their top
+    // wherever they show one: there only one hangs, right of the window beside the dough's rising place, out of the
+    // mixer's view.
+    const bool widest = narrowness(20.f / 9) < .12f;
+    const Stage stage = add_sub_stage(root, mixing, kSkyKitchen, widest ? std::vector{-.4f} : kWallShelves);
     dress_mixing_place(stage);
     add_model(root, "Mat", {on_counter(1.09f, .965f) - kUp * kMatThickness}, place_mat({.54f, .23f}, 0x7FDDD0));
 

@@ -86,7 +86,9 @@ void build_patty_making(Object& root) {
     // stove's views would cut the shelves either side of them: only the widest screen keeps the one between whole.
     std::vector<float> shelves;
     if (narrowness(2.f) < .05f) shelves.push_back(.58f);
-    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen, std::move(shelves));
+    // The window behind the plates stands right of the usual place: there the pause button leaves it clear on a 4:3
+    // screen, and the stove's views leave it out on the widest.
+    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen, std::move(shelves), {-.62f, .1f, 1, 2.22f});
     // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
     // leave it out. On a screen near 4:3, where the views of the plates and the pans have stepped back, a plant stands
     // beside it; on the widest, where no place on the left is whole in every view or out of it, the carton and the
