@@ -111,6 +111,16 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
         dressing.stand(jar(.28f, JarFilling::Sweets, 0xFF7FA5), at(.9f, 0, .5f));
     }
     add_model(set, "Dressing", {}, dressing.add_shadow(kOvenFoot, {.95f, .7f}));
+    // The widest screen's view of the oven reaches well past the tray on the trivet: a cookie jar stands there, where
+    // the zoomed views leave it out. It would crowd the props at the grill's side, so it comes once the grill has gone.
+    if (wideness() > .9f) {
+        Model cookies;
+        cookies.stand(jar(.34f, JarFilling::Cookies, 0x5BC0F8), at(2.65f, 0, .7f));
+        Object& jar_place = add_model(set, "Dressing", {}, cookies).hide();
+        when(
+            set, [&grill = *diner.stage.find_child("GrillStation")] { return !grill.is_shown(); },
+            [&jar_place] { jar_place.show(); });
+    }
 
     const OvenParts oven = add_oven(set, {kOvenFoot}, kOven);
     oven.door.name = "OvenDoor";
