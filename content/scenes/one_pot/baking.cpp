@@ -99,8 +99,9 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     // Close at the oven's sides, where the zoomed views at its switch keep them whole too and the grill's view on the
     // widest screen leaves them out. The plant needs a screen of 16:10 or wider; a narrower one has room for a jar.
     // The pot stands far enough from the oven that the zoomed views never see it half behind the oven's corner: on a
-    // narrower screen, whose zoomed views have no room for it beside the oven, so far that they leave it out, and a
-    // small sweets jar stands close at the oven's right instead, just clear of its corner.
+    // narrower screen, whose zoomed views have no room for it beside the oven, so far that they leave it out, yet near
+    // enough that the grill's view leaves it out too, and a small sweets jar stands close at the oven's right instead,
+    // just clear of its corner.
     const bool roomy = narrowness(16.f / 10) < .05f;
     Model dressing;
     dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2.05f, 0, .9f));
