@@ -26,6 +26,9 @@ constexpr float kShadowHeight = .03f;
 // The heights of the counters whose mats are watched.
 std::vector<float> watched_counters;
 
+// How many of the living watches look at the shelves too.
+int shelf_watches = 0;
+
 bool lies_on_a_watched_counter(const Object& mat) {
     constexpr float kNear = .05f;
     return std::ranges::any_of(watched_counters, [&](float top) { return std::abs(mat.position().y - top) < kNear; });
@@ -90,7 +93,8 @@ Condition dressing_uncut(float unit, float margin = 0) {
                 const float inset = margin * screen_size().y / canvas_size().y;
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
-                    const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
+                    const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats" ||
+                                             (name == "Shelf" && shelf_watches > 0);
                     const bool is_mat = name == "Mat" && lies_on_a_watched_counter(part->object());
                     return (is_dressing || is_mat) && part->is_live() &&
                            cut_by_an_edge(*part, on_screen, unit, inset, is_mat);
@@ -171,6 +175,9 @@ void expect_dressing_uncut(Player& player, float unit, float margin) {
 
 MatsWatched::MatsWatched(float counter_top) { watched_counters.push_back(counter_top); }
 MatsWatched::~MatsWatched() { watched_counters.pop_back(); }
+
+ShelvesWatched::ShelvesWatched() { ++shelf_watches; }
+ShelvesWatched::~ShelvesWatched() { --shelf_watches; }
 
 void DressingUncut::check() {
     constexpr int kStepsBetweenLooks = 12;

@@ -52,6 +52,16 @@ public:
     MatsWatched& operator=(const MatsWatched&) = delete;
 };
 
+// While this lives, the looks above also see that no wall shelf ("Shelf") is cut by a side or the top of the picture,
+// for the kitchens whose shelves are placed for every view.
+class ShelvesWatched {
+public:
+    ShelvesWatched();
+    ~ShelvesWatched();
+    ShelvesWatched(const ShelvesWatched&) = delete;
+    ShelvesWatched& operator=(const ShelvesWatched&) = delete;
+};
+
 // Holds each in turn until it has gone.
 void pour_ingredients(Player& player, const std::vector<std::string>& names);
 // Head up and down, on and off, head up and down, until the mixer's `report` is heard.
