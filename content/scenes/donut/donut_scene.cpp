@@ -25,11 +25,12 @@ void add_room(const DoughKitchen& kitchen) {
     room.right = kCounterOvenX + 11;
     // The window beside the donut machine stands whole left of its open lid on 4:3. The tray's window hangs left of
     // where the oven's view begins even on the widest screen, and its shelf further left to make room. The oven's
-    // shelf is seen whole from about 16:10 up; on a narrower screen, whose side would cut it, it hangs out of view.
-    const float oven_shelf = is_as_wide_as(1.6f) ? 4.2f : 6.8f;
+    // shelf is seen whole from about 16:10 up, and the mixer's from a little narrower; on a narrower screen,
+    // whose side would cut them, they hang out of view.
+    const float oven_shelf = is_as_wide_as(1.6f) ? 4.2f : 6.8f, mixer_shelf = is_as_wide_as(1.55f) ? 3.8f : 6.3f;
     room.windows = {kFryerX - 1.8f, kMachineX - 3.2f, kBagX - .7f,         -2.9f,
                     kMixerX - 3.4f, kPanX + .9f,      kCounterOvenX - 4.6f};
-    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f,          kBagX + 3.6f, 3, kMixerX + 3.8f,
+    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f,          kBagX + 3.6f, 3, kMixerX + mixer_shelf,
                     kPanX - 1.4f,   kCounterOvenX + oven_shelf};
     room.theme = kThemes.at(chosen_path());
     add_kitchen_room(kitchen.root, room);
