@@ -42,7 +42,7 @@ void add_table(const SweetShop& shop) {
     add_model(party, "Treats", {{3.9f - narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
     // Only a wide screen has room for a second gift beyond them.
     if (narrow < .6f) {
-        add_model(party, "Gift", {{-5.05f + 1.1f * narrow, 0, 1.7f}},
+        add_model(party, "Gift", {{-4.7f + .6f * narrow, 0, 1.7f}},
                   Model().stand(gift(.9f, 0xFFD957, 0xFF74A4), at().turn(-20)));
     }
 }
