@@ -57,6 +57,8 @@ void add_mixer_table(Object& kitchen) {
               checked_table({15, kTableHeight, 7.4f}, .55f, 0xFFC94D));
     stand(kitchen, flour_bag(2.2f), middle.x + 3.9f, 4.9f);
     stand(kitchen, potted_plant(2.1f, 0xB896FF), middle.x - 4.6f, 5.6f);
+    // In front of the flour bag, beside where the bowl stands: whole in the mixer's view on every screen.
+    stand(kitchen, tomato_bowl(), middle.x + 2.9f, 2.5f);
 }
 
 Model treat_bowl(const Model& treat, Tint color) {
