@@ -94,10 +94,10 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
     add_deposit(mixture, yeast_spot, powder_heap(.45f, .4f, kYeast), yeast.particle, 3.4f);
     join_group(pizzeria, yeast, group, bowl);
 
-    // The salt waits behind and beside the oil: it hops home from over the bowl in a straight line, which passes behind
-    // the oil.
+    // The salt waits in front of the oil and beside it: it hops home from over the bowl in a straight line, which
+    // passes in front of the oil.
     const Vec3 oil_spot{.62f, kWaterLevel + .02f, .1f};
-    auto& oil = add_bottle<OliveOil>(bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, {2.3f, 0, -1.1f},
+    auto& oil = add_bottle<OliveOil>(bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, {2.3f, 0, .9f},
                                      kBowl + oil_spot + Vec3(.4f, 2, 0));
     PouringStream& stream = add_liquid(oil, kBottleSpout, kBowl + oil_spot, .06f, kOil);
     add_deposit(mixture, oil_spot, puddle(.48f, kOil), stream.object(), 3);
@@ -106,7 +106,7 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
 
     const Vec3 salt_spot{0, kWaterLevel, -.55f};
     SaltBottle& salt = add_seasoning(
-        bottles, {{"Salt", Emblem::Star, 0x4BAEF5}, 0xFFF0F5, kBowl + Vec3(3.7f, 0, 1), kBowl + salt_spot});
+        bottles, {{"Salt", Emblem::Star, 0x4BAEF5}, 0xFFF0F5, kBowl + Vec3(3.5f, 0, -.9f), kBowl + salt_spot});
     salt.colliderName = bowl.name;
     add_deposit(mixture, salt_spot, powder_heap(.36f, .34f, 0xFFE3EE), salt.particle, 2);
     join_group(pizzeria, salt, group, bowl);

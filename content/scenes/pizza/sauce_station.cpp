@@ -141,11 +141,11 @@ void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
     pizzeria.manager.sauceExtraIngredientsParent = shakers.mover;
 
     const Vec3 landing = kPotPlace + kUp * .85f;
-    // Each hops home from over the pot in a straight line: the further one waits behind and beside the nearer one, so
-    // that its way home passes behind it.
+    // Each hops home from over the pot in a straight line: the further one waits in front of the nearer one and beside
+    // it, so that its way home passes in front of it.
     const Seasoning seasonings[] = {
-        {{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.3f, 0, -.9f), landing},
-        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(3.7f, 0, .7f), landing}};
+        {{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.2f, 0, .9f), landing},
+        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(3.1f, 0, -.8f), landing}};
     int seed = 0;
     for (const Seasoning& seasoning : seasonings) {
         SaltBottle& shaker = add_seasoning(shakers.model, seasoning);
