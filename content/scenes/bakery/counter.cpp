@@ -17,18 +17,21 @@ namespace {
 constexpr float kMixingPlaceX = 8.24f;
 // How far 16:9 and a screen of about 1.91:1 lie between 20:9 and 4:3.
 constexpr float kSixteenNine = .498f, kFlourInTrayViews = .34f;
-// How far a screen of about 3:2 lies between 16:10 and 4:3.
-constexpr float kPotLeavesTrayViews = .3f;
+// How far a screen of about 1.61:1 lies between 16:9 and 4:3: narrower than that, the tray's views reach too little far
+// left to take the utensil pot in whole, and the stove's too little far right.
+constexpr float kPotLeavesTrayViews = .37f;
 
 // Right of the stove, whole in its view or in the cupcake tray's, never cut by either. On a screen wider than 16:9,
 // where the stove's view leans right and the pouring view over the bowl beside the stove takes the stove in whole, the
 // pot, the bar and the cocoa tin stand further right too, beyond the right side of the pouring view; on the screens
 // between, where that view leans away from the stove, the tin stands beyond the left side of the tray's views. Between
-// 16:10 and 4:3 the utensil pot comes in nearer the stove, beyond the left side of the tray's views.
+// about 1.61:1 and 4:3 the utensil pot comes in nearer the stove, beyond the left side of the tray's views, which
+// reach the further left the wider the screen: from about 3:2 on it follows them, just clear of the cocoa tin.
 void dress_stove(Object& counter) {
     const float wider = narrowness(20.f / 9);
     const float aside = .35f * std::max(0.f, 1 - 2 * wider);
-    const float pot = narrowness(16.f / 10) > kPotLeavesTrayViews ? 2.85f : 3.47f;
+    const float narrow = narrowness(16.f / 9);
+    const float pot = narrow > kPotLeavesTrayViews ? std::min(2.85f, 2.56f + .53f * narrow) : 3.47f;
     const float cocoa = wider >= kSixteenNine         ? 2.48f
                         : wider > kPourViewTakesStove ? 2.15f
                                                       : 3.32f + .9f * (kPourViewTakesStove - wider);
