@@ -17,6 +17,8 @@ namespace {
 constexpr float kMixingPlaceX = 8.24f;
 // How far 16:9 and a screen of about 1.91:1 lie between 20:9 and 4:3.
 constexpr float kSixteenNine = .498f, kFlourInTrayViews = .34f;
+// How far 16:10 lies between 20:9 and 4:3.
+constexpr float kSixteenTen = .7f;
 // How far a screen of about 1.61:1 lies between 16:9 and 4:3: narrower than that, the tray's views reach too little far
 // left to take the utensil pot in whole, and the stove's too little far right.
 constexpr float kPotLeavesTrayViews = .37f;
@@ -112,6 +114,22 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
               Model().add(place_mat({2.9, 1.5}, room.theme.curtains), at(kOvenX, kKitchenFloor + .01f, 7.45)));
 }
 
+// The windows and shelves, each whole in the views that take it in and clear of the others' sides. The window right of
+// the stove stands beyond the right side of the view over the bowl beside it, except on the widest screens, where that
+// view leans toward the stove and takes it in whole. The window left of the tray only hangs on a screen of 16:10 or
+// narrower, the further left the wider, beyond the left side of the views over the pastry bag and right of the stove's;
+// on the wider ones no place keeps it whole or out of all the views round it. On a narrower screen the shelf at the
+// mixing place comes in, to stand whole in its views.
+std::vector<float> bakery_windows() {
+    const float wider = narrowness(20.f / 9);
+    std::vector<float> windows{-1.9f, wider > kPourViewTakesStove ? 1.5f : 1.15f};
+    if (wider >= kSixteenTen) windows.push_back(4.9f - .4f * (1 - ramp(kSixteenTen, 1, wider)));
+    windows.push_back(7.1f);
+    return windows;
+}
+
+std::vector<float> bakery_shelves() { return {-.3f, 2.9f, 9.7f - .25f * narrowness(16.f / 10)}; }
+
 }  // namespace
 
 void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove, bool tray_on_counter) {
@@ -125,8 +143,8 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_besi
                            .ceiling = 4,
                            .scale = .85f,
                            .gaps = {{kOvenX - kOvenSize.x / 2, kOvenX + kOvenSize.x / 2}},
-                           .windows = {-1.9f, 1.15f, 4.9f, 7.1f},
-                           .shelves = {-.3f, 2.9f, 9.7f},
+                           .windows = bakery_windows(),
+                           .shelves = bakery_shelves(),
                            .theme = theme};
     Object& kitchen = add_kitchen_room(bakery.root, room);
 
