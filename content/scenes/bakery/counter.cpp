@@ -78,12 +78,17 @@ void dress_mixing_place(Object& counter, bool tray_on_counter) {
                         : wider >= kSixteenNine     ? 7.78f
                         : wider > kFlourInTrayViews ? 8.f
                                                     : std::min(6.53f, 6.67f - 1.13f * wider);
+    // On 16:9 and the narrower screens, where it would stand behind the bowl and what is held over it, the flour bag
+    // takes the fruit bowl's place at the back right, and the fruit bowl comes forward beside the butter. Where the
+    // glass that holds the pastry bag stands, the rolling pin lies right of the butter rather than before the glass.
+    const bool behind_bowl = wider >= kSixteenNine;
     Model m;
     add_model(counter, "Doily", {{kMixingPlaceX, 0, 9}}, doily(.66));
-    m.stand(flour_bag(.56), at(flour, 0, 9.88).turn(-12));
+    m.stand(flour_bag(.56), behind_bowl ? at(9.08, 0, 9.9).turn(-12) : at(flour, 0, 9.88).turn(-12));
     m.stand(butter_dish(.42), at(8.98, 0, 8.72).turn(-14));
-    m.stand(rolling_pin(.62), at(7.62, 0, 8.58).turn(-6));
-    m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
+    m.stand(rolling_pin(tray_on_counter ? .5f : .62f),
+            tray_on_counter ? at(9.42, 0, 8.55).turn(-40) : at(7.62, 0, 8.58).turn(-6));
+    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36, 0, 9.18) : at(9.2, 0, 9.68));
     m.stand(utensil_pot(.56), at(9.7, 0, 9.72));
     add_model(counter, "MixingDressing", {}, m);
 }
