@@ -123,17 +123,19 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 // the stove stands beyond the right side of the view over the bowl beside it, except on the widest screens, where that
 // view leans toward the stove and takes it in whole. The window left of the tray only hangs on a screen of 16:10 or
 // narrower, the further left the wider, beyond the left side of the views over the pastry bag and right of the stove's;
-// on the wider ones no place keeps it whole or out of all the views round it. On a narrower screen the shelf at the
-// mixing place comes in, to stand whole in its views.
+// on the wider ones no place keeps it whole or out of all the views round it. The window at the mixing place hangs over
+// the bowl, clear of the buttons in the top corner of its views and beyond the right side of the cupcake tray's. No
+// shelf hangs left of the stove, where every shape of the stove's view would cut it; on a narrower screen the shelf at
+// the mixing place comes in, to stand whole in its views.
 std::vector<float> bakery_windows() {
     const float wider = narrowness(20.f / 9);
     std::vector<float> windows{-1.9f, wider > kPourViewTakesStove ? 1.5f : 1.15f};
     if (wider >= kSixteenTen) windows.push_back(4.9f - .4f * (1 - ramp(kSixteenTen, 1, wider)));
-    windows.push_back(7.1f);
+    windows.push_back(8.35f);
     return windows;
 }
 
-std::vector<float> bakery_shelves() { return {-.3f, 2.9f, 9.7f - .25f * narrowness(16.f / 10)}; }
+std::vector<float> bakery_shelves() { return {2.9f, 9.7f - .25f * narrowness(16.f / 10)}; }
 
 }  // namespace
 
