@@ -44,7 +44,7 @@ ParticleSimulate& add_stars(Object& root, Object& camera) {
 }  // namespace
 
 Stage add_stage(Object& root, const Interface& ui, const StationView& view, const KitchenTheme& theme,
-                float counter_top, std::vector<float> shelves) {
+                float counter_top, std::vector<float> shelves, std::vector<float> windows) {
     add_kitchen_room(root, {.left = -1.2f,
                             .right = 2.7f,
                             .back = 1.2f,
@@ -54,17 +54,18 @@ Stage add_stage(Object& root, const Interface& ui, const StationView& view, cons
                             .counter_top = counter_top - kMatThickness,
                             .ceiling = .5f,
                             .scale = .17f,
-                            .windows = {-.62f, .1f, .9f, 2.22f},
+                            .windows = std::move(windows),
                             .shelves = std::move(shelves),
                             .theme = theme});
     Object& camera = add_camera(root, view);
     return {root, ui, camera, add_stars(root, camera)};
 }
 
-Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme, std::vector<float> shelves) {
+Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme, std::vector<float> shelves,
+                    std::vector<float> windows) {
     add_sound_controller(root);
     add_fade(root);
-    return add_stage(root, add_interface(root), view, theme, kCounter, std::move(shelves));
+    return add_stage(root, add_interface(root), view, theme, kCounter, std::move(shelves), std::move(windows));
 }
 
 StationView stepped_back(StationView view, float extra) {

@@ -37,15 +37,16 @@ struct Stage {
     Object& marker(Vec3 place) const { return root.add_child("Marker", {place}); }
 };
 
-// The x of the shelves on the kitchen's wall, where most of the scenes' views keep them whole or out.
+// The x of the shelves and the windows on the kitchen's wall, where most of the scenes' views keep them whole or out.
 inline const std::vector<float> kWallShelves{-.22f, .58f, 1.28f, 1.58f};
+inline const std::vector<float> kWindows{-.62f, .1f, .9f, 2.22f};
 
 // A camera with its star burst, and a kitchen whose work place is at x = 1.
 Stage add_stage(Object& root, const Interface& ui, const StationView& view, const KitchenTheme& theme,
-                float counter_top, std::vector<float> shelves = kWallShelves);
+                float counter_top, std::vector<float> shelves = kWallShelves, std::vector<float> windows = kWindows);
 // The same for a scene that is loaded into the level, with a canvas and a fade of its own.
 Stage add_sub_stage(Object& root, const StationView& view, const KitchenTheme& theme,
-                    std::vector<float> shelves = kWallShelves);
+                    std::vector<float> shelves = kWallShelves, std::vector<float> windows = kWindows);
 // The view stepped back by `extra` on a 4:3 screen, and by less on wider ones, so that the props either side of its
 // subject stay whole where the sides of the picture are lost.
 StationView stepped_back(StationView view, float extra);

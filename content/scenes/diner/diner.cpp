@@ -84,7 +84,7 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
 // grill's view on every screen.
 std::vector<float> shelves() {
     std::vector<float> xs;
-    if (wideness() > .9f) xs.push_back(-2.8f);
+    if (wideness() > .9f) xs.push_back(-2.95f);
     if (narrowness(16.f / 10) < .05f) xs.push_back(14.8f);
     return xs;
 }

@@ -99,11 +99,12 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
     // Close at the oven's sides, where the zoomed views at its switch keep them whole too and the grill's view on the
     // widest screen leaves them out. The plant needs a screen of 16:10 or wider; a narrower one has room for a jar.
     // The pot stands far enough from the oven that the zoomed views never see it half behind the oven's corner: on a
-    // narrower screen, whose zoomed views have no room for it beside the oven, so far that they leave it out, and a
-    // small sweets jar stands close at the oven's right instead, just clear of its corner.
+    // narrower screen, whose zoomed views have no room for it beside the oven, so far that they leave it out, yet near
+    // enough that the grill's view leaves it out too, and a small sweets jar stands close at the oven's right instead,
+    // just clear of its corner.
     const bool roomy = narrowness(16.f / 10) < .05f;
     Model dressing;
-    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2.15f, 0, .9f));
+    dressing.stand(utensil_pot(.6f, 0xFF9DBE), at(roomy ? 1.2f : 2.05f, 0, .9f));
     if (roomy) {
         dressing.stand(potted_plant(.6f), at(-1.05f, 0, .7f));
     } else {
@@ -111,6 +112,16 @@ void add_baking(const Diner& diner, OnePotManager& manager) {
         dressing.stand(jar(.28f, JarFilling::Sweets, 0xFF7FA5), at(.9f, 0, .5f));
     }
     add_model(set, "Dressing", {}, dressing.add_shadow(kOvenFoot, {.95f, .7f}));
+    // The widest screen's view of the oven reaches well past the tray on the trivet: a cookie jar stands there, where
+    // the zoomed views leave it out. It would crowd the props at the grill's side, so it comes once the grill has gone.
+    if (wideness() > .9f) {
+        Model cookies;
+        cookies.stand(jar(.34f, JarFilling::Cookies, 0x5BC0F8), at(2.65f, 0, .7f));
+        Object& jar_place = add_model(set, "Dressing", {}, cookies).hide();
+        when(
+            set, [&grill = *diner.stage.find_child("GrillStation")] { return !grill.is_shown(); },
+            [&jar_place] { jar_place.show(); });
+    }
 
     const OvenParts oven = add_oven(set, {kOvenFoot}, kOven);
     oven.door.name = "OvenDoor";

@@ -41,6 +41,9 @@ private:
     StepCheck watch_{device_, [this] { check(); }};
 };
 
+// No model of those named `names` has a corner under the pause button or the settings button beside it.
+Condition clear_of_corner_buttons(std::vector<std::string> names);
+
 // While this lives, the looks above also see that no mat on the counter whose top is at `counter_top` is cut by a side
 // of the picture. The bottom may cut one, as the counter runs on below it. A mat on the floor is left out: the tables
 // in front of it may hide it, and the looks cannot see what is hidden.
@@ -50,6 +53,19 @@ public:
     ~MatsWatched();
     MatsWatched(const MatsWatched&) = delete;
     MatsWatched& operator=(const MatsWatched&) = delete;
+};
+
+// No model of those named `names` has a corner under the pause button or the settings button beside it.
+Condition clear_of_corner_buttons(std::vector<std::string> names);
+
+// While this lives, the looks above also see that no window or wall shelf of the room is cut by a side or the top of
+// the picture, nor lies under the pause button or the settings button beside it.
+class HangingsWatched {
+public:
+    HangingsWatched();
+    ~HangingsWatched();
+    HangingsWatched(const HangingsWatched&) = delete;
+    HangingsWatched& operator=(const HangingsWatched&) = delete;
 };
 
 // Holds each in turn until it has gone.

@@ -21,12 +21,13 @@ constexpr StationView kStoveView{kStovePlace + Vec3(0, .075f, -.03f), .42f, 25};
 constexpr StationView kStoveZoomedView{kStovePlace + Vec3(0, .078f, -.04f), .32f, 30};
 
 // On screens wider than 2:1 the whole view comes nearer and leans a little left, so that the corner of the mat of the
-// stations on its right stays out of the picture.
+// stations on its right stays out of the picture, and looks a little higher, to keep the top of the window's rod whole.
 StationView whole_stove_view() {
     const float wide = 1 - ramp(0, .25f, narrowness(20.f / 9));
     StationView view = kStoveView;
     view.target.x -= .02f * wide;
     view.distance -= .04f * wide;
+    view.target.y += .008f * wide;
     return view;
 }
 

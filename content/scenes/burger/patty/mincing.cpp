@@ -12,8 +12,12 @@ constexpr float kHeight = .17f;
 constexpr Vec3 kMincerPlace = on_counter(1, .945f);
 constexpr Vec3 kCapPlace = on_counter(.845f, .915f);  // before the props against the wall
 constexpr Vec3 kPlatePlace{1.17f, Burger_MincerButton::kPlateGone.y, kMincerPlace.z};
-constexpr StationView kMincingView{on_counter(1.01f, .95f) + kUp * .1f, .43f, 20};
 constexpr float kMeatWidth = .072f;
+
+// On the widest screens it leans a little right, where the corner of the stove on its left would show a sliver.
+StationView mincing_view() {
+    return {on_counter(1.01f + .03f * ramp(.1f, 0, narrowness(20.f / 9)), .95f) + kUp * .1f, .43f, 20};
+}
 constexpr float kMeatMiddle = .02f;
 constexpr float kOverBlades = .001f;  // the meat rests on the blades, this far over them
 
@@ -160,7 +164,7 @@ void add_mincing(const Stage& stage, Burger_PattyManager& manager) {
     button.bowlMeatParent = jar.mincerBowlMincedMeatParent;
 
     manager.mincer = slides_in(mincer.object.hide(), kOffLeft);
-    when_shown(mincer.object, [&camera = stage.camera, &view = stage.station(kMincingView)] {
+    when_shown(mincer.object, [&camera = stage.camera, &view = stage.station(mincing_view())] {
         glide_to_station(camera, view, .8f, Ease::InOutSine);
     });
 }

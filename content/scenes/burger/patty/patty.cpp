@@ -83,10 +83,11 @@ void add_serving(const Stage& stage, Burger_PattyManager& manager) {
 void build_patty_making(Object& root) {
     using namespace Burger;
     // The pans' views see the wall only up to the shelves, which would be cut at the top, and the mincer's and the
-    // stove's views would cut the shelves either side of them: only the widest screen keeps the one between whole.
-    std::vector<float> shelves;
-    if (narrowness(2.f) < .05f) shelves.push_back(.58f);
-    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen, std::move(shelves));
+    // stove's views would cut the shelves either side of them; on screens wider than 2:1 the plates' and the pans'
+    // views would cut the one between. So the kitchen hangs none. The window behind the plates stands right of the
+    // usual place: there the pause button leaves it clear on a 4:3 screen, and the stove's views leave it out on the
+    // widest.
+    const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen, {}, {-.62f, .1f, 1, 2.22f});
     // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
     // leave it out. On a screen near 4:3, where the views of the plates and the pans have stepped back, a plant stands
     // beside it; on the widest, where no place on the left is whole in every view or out of it, the carton and the
@@ -95,12 +96,16 @@ void build_patty_making(Object& root) {
     constexpr float kMiddle = 1.135f;
     const float narrow = narrowness(20.f / 9);
     std::vector<WallProp> props;
-    if (narrow < .12f) {
+    if (narrow < .105f) {
         props.push_back({carton(.1f), 1.55f - kMiddle, true});
         props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.415f - kMiddle, false});
     } else if (narrow < .95f) {
         // Its handle turned away, to keep the cup clear of the cow's sign.
-        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .81f - kMiddle, false});
+        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .82f - kMiddle, false});
+        // Wider than about 1.7:1 the views reach past the handle of the pan on the right, and the honey stands there
+        // against the wall, the further right the wider the screen, just inside the edge of the pan's view.
+        if (narrow < .6f)
+            props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.405f + .2f * (.6f - narrow) - kMiddle, true});
     } else {
         props.push_back({wall_plant(), .765f - kMiddle, true});
         props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});

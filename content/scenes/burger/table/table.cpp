@@ -21,16 +21,19 @@ constexpr KitchenTheme kDiner{0xFFF0B8, 0xFF9C8F, 0xF2B878, 0x7FDDD0, 0xBFE8FF, 
 constexpr StationView kWideView{on_table(1.09f) + Vec3(0, .055f, 0), .37f, 24};
 
 // All behind the lane along which the plates slide. The cookie jar stands only where the wide view and the close ones
-// show it whole, on every screen but a 4:3 one. Right of the bottles the side bars would cover whatever stood there.
+// show it whole, on every screen but a 4:3 one. Right of the bottles the side bars would cover whatever stood there;
+// on screens narrower than 16:9 they would cover the second bottle too, so there only the first stands, the further
+// left the narrower the screen, between the burger and the bar of toppings.
 void dress_table(const Stage& stage) {
     const float narrow = narrowness(20.f / 9);
     Model m;
     m.add(place_mat({.46, .21}, 0x52BDF5), at(0, -kMatThickness, -.01));
-    if (narrow < .85f) m.stand(jar(.085, JarFilling::Cookies, 0x5BC0F8), at(-.29, 0, .17));
+    if (narrow < .85f) m.stand(jar(.085, JarFilling::Cookies, 0x5BC0F8), at(-.275, 0, .17));
     m.stand(small_bowl(.042, 0x8EDB9C), at(-.2, 0, .15));
     for (int i = 0; i < 3; ++i) m.add(tomato(.036), at(polar(i * 2.1f, .016, .018) + Vec3(-.2, 0, .15)));
-    m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.165, 0, .16));
-    m.stand(squeeze_bottle(.1, {"", Emblem::Star, 0xFF9A55}, 0xFFD12E), at(.22, 0, .15));
+    const float clear_of_bars = .07f * ramp(.5f, 1, narrow);
+    m.stand(squeeze_bottle(.1, {"", Emblem::Tomato, 0xFF9A55}, 0xF0332E), at(.165f - clear_of_bars, 0, .16));
+    if (narrow < .5f) m.stand(squeeze_bottle(.1, {"", Emblem::Star, 0xFF9A55}, 0xFFD12E), at(.22, 0, .15));
     add_model(stage.root, "Dressing", {on_table(1.09f)}, m);
 }
 
