@@ -32,11 +32,13 @@ Model flags(float height) {
     return m;
 }
 
-// A screen narrower than 16:9 loses the sides of the views: there the macarons and the strawberry, which its left side
-// would cut, the blueberry that the back button would cover and the sprinkle bowl that the side bar would are left out.
+// A screen narrower than about 1.72:1 loses the sides of the views: there the macarons and the strawberry, which its
+// left side would cut, the blueberry that the back button would cover and the sprinkle bowl that the side bar would are
+// left out.
 Model treats(bool front_berries) {
+    constexpr float kTreatsLeaveView = 0.12f;  // how far 1.72:1 lies between 16:9 and 4:3
     Model m;
-    if (narrowness(16.f / 9) < 0.3f) {
+    if (narrowness(16.f / 9) < kTreatsLeaveView) {
         m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
         m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.66f, 0, -0.22f).turn(-25));
         m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));

@@ -22,7 +22,8 @@ constexpr float kPanRadius = .43f;
 constexpr float kFloor = kPanFloor * kPanRadius;
 constexpr float kHob = kCounterTop + kStoveHeight * kStoveWidth;
 constexpr Vec3 kPanLip{-kPanRadius * .96f, kPanHeight* kPanRadius, 0};
-constexpr Vec3 kPanOutOfView{4.8f, 0, kStoveZ};
+// The spoon waits this far above the hob, clear of the top of the stove's view, until it glides down to the pan.
+constexpr float kSpoonAbove = 1.6f;
 // The spoon's moves are a few hundredths long; this frame makes them the size of the pan.
 constexpr float kSpoonFrame = 20;
 constexpr float kSpoonOrbit = .21f;
@@ -40,6 +41,15 @@ constexpr float kPourStepsBackAtFourThree = .3f;
 // On every screen wider than 16:9 the stove's view leans at least far enough to take in whole what stands at the
 // cupcake tray's left, which 16:9 leaves out: the nearer 16:9 the further, as far as kLeanTakingTray at about 1.9:1.
 constexpr float kStoveViewTakesTray = .498f, kLeanTakingTray = .4f, kNineteenTen = .36f;
+
+// Just beyond the right side of the stove's view, which reaches the further the wider the screen, and further still
+// where the view leans right: the pan and its pieces show first as they glide in, never cut at the picture's edge
+// before they move, and come no further than they must, so that the glide's overshoot past the stove keeps them whole.
+Vec3 pan_out_of_view() {
+    const float wider = narrowness(20.f / 9);
+    const float x = wider > kStoveViewTakesTray ? 4.04f - .46f * narrowness(16.f / 9) : 5.02f - .96f * wider;
+    return {x, 0, kStoveZ};
+}
 
 // The pan as it is seen follows the one that the component moves: lifted onto our stove, which is taller than its
 // numbers allow for, and tipped less steeply, so that the chocolate stays in view.
@@ -112,7 +122,7 @@ void add_pieces(Object& pan, Cake_WoodenSpoon& spoon, Tint melt) {
 
 Cake_WoodenSpoon& add_spoon(const Bakery& bakery, Cake_StoveIgnitor& knob) {
     Object& frame = bakery.root.add_child("SpoonFrame", {{kStoveX, kHob, kStoveZ}});
-    Object& group = frame.add_child("SpoonGroup", {kUp * 1.2f}).hide();
+    Object& group = frame.add_child("SpoonGroup", {kUp * kSpoonAbove}).hide();
     Object& pivot = group.add_child("Pivot");
     add_paddles(pivot);
     // Turned so that the spoon, lowered along -z, lies where the finger points.
@@ -132,7 +142,7 @@ Cake_WoodenSpoon& add_spoon(const Bakery& bakery, Cake_StoveIgnitor& knob) {
     spoon._cakeStoveIgnitor = knob;
     knob.woodenSpoon = pivot;
 
-    // Shown, the spoon waits a moment above the picture before it glides down to the pan.
+    // Shown, the spoon waits a moment out of the picture before it glides down to the pan.
     const auto in_place = [&group] { return group.local_position() == Vec3(0) && !is_tweening(group); };
     hint_tap(bakery.ui.hints, {object, kUp * .3f}).shown_while([&spoon, in_place] {
         return !spoon.isPressed && in_place();
@@ -160,7 +170,7 @@ Cake_StoveIgnitor& add_chocolate_station(const Bakery& bakery, const MixingBowl&
     add_touch_sound(stove.knob.object, effects::knob_click, [&knob] { return !knob.canIgniteOn && knob.canIgniteOff; });
     knob.stoveHint = hint_tap(bakery.ui.hints, stove.knob.object).hidden();
 
-    Object& pan_object = bakery.root.add_child("FryingPan", {kPanOutOfView, {0, 180, 0}}).hide();
+    Object& pan_object = bakery.root.add_child("FryingPan", {pan_out_of_view(), {0, 180, 0}}).hide();
     Object& look = add_pan_look(pan_object);
     Cake_FryingPan& pan = add_pan(bakery, look, bowl, melt);
     knob.fryingPanGO = pan_object;

@@ -17,18 +17,23 @@ namespace {
 constexpr float kMixingPlaceX = 8.24f;
 // How far 16:9 and a screen of about 1.91:1 lie between 20:9 and 4:3.
 constexpr float kSixteenNine = .498f, kFlourInTrayViews = .34f;
-// How far a screen of about 3:2 lies between 16:10 and 4:3.
-constexpr float kPotLeavesTrayViews = .3f;
+// How far 16:10 lies between 20:9 and 4:3.
+constexpr float kSixteenTen = .7f;
+// How far a screen of about 1.61:1 lies between 16:9 and 4:3: narrower than that, the tray's views reach too little far
+// left to take the utensil pot in whole, and the stove's too little far right.
+constexpr float kPotLeavesTrayViews = .37f;
 
 // Right of the stove, whole in its view or in the cupcake tray's, never cut by either. On a screen wider than 16:9,
 // where the stove's view leans right and the pouring view over the bowl beside the stove takes the stove in whole, the
 // pot, the bar and the cocoa tin stand further right too, beyond the right side of the pouring view; on the screens
 // between, where that view leans away from the stove, the tin stands beyond the left side of the tray's views. Between
-// 16:10 and 4:3 the utensil pot comes in nearer the stove, beyond the left side of the tray's views.
+// about 1.61:1 and 4:3 the utensil pot comes in nearer the stove, beyond the left side of the tray's views, which
+// reach the further left the wider the screen: from about 3:2 on it follows them, just clear of the cocoa tin.
 void dress_stove(Object& counter) {
     const float wider = narrowness(20.f / 9);
     const float aside = .35f * std::max(0.f, 1 - 2 * wider);
-    const float pot = narrowness(16.f / 10) > kPotLeavesTrayViews ? 2.85f : 3.47f;
+    const float narrow = narrowness(16.f / 9);
+    const float pot = narrow > kPotLeavesTrayViews ? std::min(2.85f, 2.56f + .53f * narrow) : 3.47f;
     const float cocoa = wider >= kSixteenNine         ? 2.48f
                         : wider > kPourViewTakesStove ? 2.15f
                                                       : 3.32f + .9f * (kPourViewTakesStove - wider);
@@ -73,12 +78,17 @@ void dress_mixing_place(Object& counter, bool tray_on_counter) {
                         : wider >= kSixteenNine     ? 7.78f
                         : wider > kFlourInTrayViews ? 8.f
                                                     : std::min(6.53f, 6.67f - 1.13f * wider);
+    // On 16:9 and the narrower screens, where it would stand behind the bowl and what is held over it, the flour bag
+    // takes the fruit bowl's place at the back right, and the fruit bowl comes forward beside the butter. Where the
+    // glass that holds the pastry bag stands, the rolling pin lies right of the butter rather than before the glass.
+    const bool behind_bowl = wider >= kSixteenNine;
     Model m;
     add_model(counter, "Doily", {{kMixingPlaceX, 0, 9}}, doily(.66));
-    m.stand(flour_bag(.56), at(flour, 0, 9.88).turn(-12));
+    m.stand(flour_bag(.56), behind_bowl ? at(9.08, 0, 9.9).turn(-12) : at(flour, 0, 9.88).turn(-12));
     m.stand(butter_dish(.42), at(8.98, 0, 8.72).turn(-14));
-    m.stand(rolling_pin(.62), at(7.62, 0, 8.58).turn(-6));
-    m.stand(fruit_bowl(.25), at(9.2, 0, 9.68));
+    m.stand(rolling_pin(tray_on_counter ? .5f : .62f),
+            tray_on_counter ? at(9.42, 0, 8.55).turn(-40) : at(7.62, 0, 8.58).turn(-6));
+    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36, 0, 9.18) : at(9.2, 0, 9.68));
     m.stand(utensil_pot(.56), at(9.7, 0, 9.72));
     add_model(counter, "MixingDressing", {}, m);
 }
@@ -109,6 +119,24 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
               Model().add(place_mat({2.9, 1.5}, room.theme.curtains), at(kOvenX, kKitchenFloor + .01f, 7.45)));
 }
 
+// The windows and shelves, each whole in the views that take it in and clear of the others' sides. The window right of
+// the stove stands beyond the right side of the view over the bowl beside it, except on the widest screens, where that
+// view leans toward the stove and takes it in whole. The window left of the tray only hangs on a screen of 16:10 or
+// narrower, the further left the wider, beyond the left side of the views over the pastry bag and right of the stove's;
+// on the wider ones no place keeps it whole or out of all the views round it. The window at the mixing place hangs over
+// the bowl, clear of the buttons in the top corner of its views and beyond the right side of the cupcake tray's. No
+// shelf hangs left of the stove, where every shape of the stove's view would cut it; on a narrower screen the shelf at
+// the mixing place comes in, to stand whole in its views.
+std::vector<float> bakery_windows() {
+    const float wider = narrowness(20.f / 9);
+    std::vector<float> windows{-1.9f, wider > kPourViewTakesStove ? 1.5f : 1.15f};
+    if (wider >= kSixteenTen) windows.push_back(4.9f - .4f * (1 - ramp(kSixteenTen, 1, wider)));
+    windows.push_back(8.35f);
+    return windows;
+}
+
+std::vector<float> bakery_shelves() { return {2.9f, 9.7f - .25f * narrowness(16.f / 10)}; }
+
 }  // namespace
 
 void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_beside_stove, bool tray_on_counter) {
@@ -122,8 +150,8 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_besi
                            .ceiling = 4,
                            .scale = .85f,
                            .gaps = {{kOvenX - kOvenSize.x / 2, kOvenX + kOvenSize.x / 2}},
-                           .windows = {-1.9f, 1.15f, 4.9f, 7.1f},
-                           .shelves = {-.3f, 2.9f, 9.7f},
+                           .windows = bakery_windows(),
+                           .shelves = bakery_shelves(),
                            .theme = theme};
     Object& kitchen = add_kitchen_room(bakery.root, room);
 

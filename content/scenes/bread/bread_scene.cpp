@@ -19,8 +19,12 @@ void add_room(const DoughKitchen& kitchen) {
     KitchenRoom room = dough_room();
     room.left = -9;
     room.right = kCounterOvenX + 11;
-    room.windows = {-2.9f, kMixerX - 3.4f, kPanX + 2.9f, kCounterOvenX - 4.6f};
-    room.shelves = {3, kMixerX + 3.8f, kPanX - 3, kCounterOvenX + 4.2f};
+    // The views of the bowl, the pan and the oven cut the wall at their top wherever they show it, and the mixer's sees
+    // it whole only between those: there hang the one window and a shelf. From 16:10 the oven's views see far enough
+    // past its right side for a shelf there.
+    room.windows = {kMixerX - 3.4f};
+    room.shelves = {kMixerX + 3.2f};
+    if (is_as_wide_as(16.f / 10)) room.shelves.push_back(kCounterOvenX + by_screen(4.5f, 3));
     room.theme = kBreadKitchen;
     add_kitchen_room(kitchen.root, room);
     // On narrower screens the props close in on the stations, to keep whole in the picture; those in front of the

@@ -22,10 +22,9 @@ namespace {
 TableView decorating_view() {
     return {.target = kTablePlace + Vec3(0.22f, 0.55f, 0), .distance = 2.2f + .15f * narrowness(16.f / 9), .pitch = 22};
 }
-// On the narrower screens the bunch stands behind the cake, its gift hidden and its balloons small and high above its
-// left shoulder: clear of the fruit on the top however the cake is turned, and of the buttons in the corner.
-constexpr BalloonPlaces kBalloons{.wide = {},
-                                  .narrow = {.at = {-.35f, 0, .75f}, .height = .62f, .lift = {-.2f, .45f, 0}}};
+// On the narrower screens the bunch stands behind the cake, its gift hidden and its balloons small and straight above
+// its back, left of the middle: clear of the buttons in the corner however far the child tips the view to look down.
+constexpr BalloonPlaces kBalloons{.wide = {}, .narrow = {.at = {-.28f, 0, .75f}, .height = .55f, .lift = {0, .42f, 0}}};
 // Within the camera's glide to the table, so that the picture is at rest when the first side bar slides in.
 constexpr float kArrivalTime = .95f;
 constexpr float kSecondsPerTurn = 20;

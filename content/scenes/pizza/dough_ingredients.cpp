@@ -59,11 +59,11 @@ constexpr float kBottleHeight = 1.9f;
 constexpr Vec3 kBottleSpout{0, kBottleHeight / 2, 0};
 
 template <class Bottle>
-Bottle& add_bottle(Object& parent, const Label& label, Tint contents, float x, Vec3 mouth) {
+Bottle& add_bottle(Object& parent, const Label& label, Tint contents, Vec3 place, Vec3 mouth) {
     Object& object = add_carried(parent, {label.words,
                                           bottle(kBottleHeight, label, contents),
                                           {1.1f, kBottleHeight},
-                                          kBowl + Vec3(x, 0, 0),
+                                          kBowl + place,
                                           Bottle::kOverBowl,
                                           pouring_place(mouth, kBottleSpout, CappedBottle::kTilt)});
     auto& tool = object.add<Bottle>();
@@ -87,16 +87,18 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
     pizzeria.manager._flourExtraIngredient = group;
 
     const Vec3 yeast_spot{-.62f, kWaterLevel, -.1f};
-    auto& yeast = add_bottle<YeastBottle>(bottles, {"Yeast", Emblem::Wheat, 0xFF9A55}, kYeast, -2.7f,
+    auto& yeast = add_bottle<YeastBottle>(bottles, {"Yeast", Emblem::Wheat, 0xFF9A55}, kYeast, {-2.7f, 0, 0},
                                           kBowl + yeast_spot + kUp * 2.15f);
     yeast.colliderName = bowl.name;
     yeast.particle = add_grains(yeast.object(), kBottleSpout, kBowl.y + kWaterLevel, kYeast);
     add_deposit(mixture, yeast_spot, powder_heap(.45f, .4f, kYeast), yeast.particle, 3.4f);
     join_group(pizzeria, yeast, group, bowl);
 
+    // The salt waits in front of the oil and beside it: it hops home from over the bowl in a straight line, which
+    // passes in front of the oil.
     const Vec3 oil_spot{.62f, kWaterLevel + .02f, .1f};
-    auto& oil =
-        add_bottle<OliveOil>(bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, 2.5f, kBowl + oil_spot + Vec3(.4f, 2, 0));
+    auto& oil = add_bottle<OliveOil>(bottles, {"Oil", Emblem::Leaf, 0x6BC94E}, kOil, {2.3f, 0, .9f},
+                                     kBowl + oil_spot + Vec3(.4f, 2, 0));
     PouringStream& stream = add_liquid(oil, kBottleSpout, kBowl + oil_spot, .06f, kOil);
     add_deposit(mixture, oil_spot, puddle(.48f, kOil), stream.object(), 3);
     join_group(pizzeria, oil, group, bowl);
@@ -104,7 +106,7 @@ void add_dough_ingredients(const Pizzeria& pizzeria, Object& mixture) {
 
     const Vec3 salt_spot{0, kWaterLevel, -.55f};
     SaltBottle& salt = add_seasoning(
-        bottles, {{"Salt", Emblem::Star, 0x4BAEF5}, 0xFFF0F5, kBowl + Vec3(3.9f, 0, 0), kBowl + salt_spot});
+        bottles, {{"Salt", Emblem::Star, 0x4BAEF5}, 0xFFF0F5, kBowl + Vec3(3.5f, 0, -.9f), kBowl + salt_spot});
     salt.colliderName = bowl.name;
     add_deposit(mixture, salt_spot, powder_heap(.36f, .34f, 0xFFE3EE), salt.particle, 2);
     join_group(pizzeria, salt, group, bowl);

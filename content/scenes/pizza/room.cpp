@@ -57,6 +57,8 @@ void add_mixer_table(Object& kitchen) {
               checked_table({15, kTableHeight, 7.4f}, .55f, 0xFFC94D));
     stand(kitchen, flour_bag(2.2f), middle.x + 3.9f, 4.9f);
     stand(kitchen, potted_plant(2.1f, 0xB896FF), middle.x - 4.6f, 5.6f);
+    // In front of the flour bag, beside where the bowl stands: whole in the mixer's view on every screen.
+    stand(kitchen, tomato_bowl(), middle.x + 2.9f, 2.5f);
 }
 
 Model treat_bowl(const Model& treat, Tint color) {
@@ -119,7 +121,7 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 }  // namespace
 
 void add_pizzeria_room(const Pizzeria& pizzeria) {
-    const float oven = PizzaPan::kInOven.x;
+    const float oven = PizzaPan::kInOven.x, narrow = narrowness(20.f / 9);
     const KitchenRoom room{.left = -50,
                            .right = 36,
                            .back = 15.7f,
@@ -130,10 +132,12 @@ void add_pizzeria_room(const Pizzeria& pizzeria) {
                            .ceiling = 14,
                            .scale = 3,
                            .gaps = {{oven - kPizzaOvenSize.x / 2, oven + kPizzaOvenSize.x / 2}},
-                           .windows = {-25, -17.6f, -5.6f, 3.2f, 10.2f},
-                           // None between the mixer and the stove: no place there keeps a shelf whole in the
-                           // mixer's view and clear of the buttons in the stove's.
-                           .shelves = {15.6f},
+                           // The close views along the counter cut a window at their top wherever they show one,
+                           // so the one window hangs where only the mixer's view sees it, and the shelf by the
+                           // bottles where the mixer's and the blender's see it whole. The wider the screen, the
+                           // further to the left those views reach.
+                           .windows = {glm::mix(-32.f, -24.65f, narrow)},
+                           .shelves = {glm::mix(-17.15f, -14.1f, narrow), 15.6f},
                            .theme = kTrattoria};
     Object& kitchen = add_kitchen_room(pizzeria.root, room);
     dress_counter(kitchen);

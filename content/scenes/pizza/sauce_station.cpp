@@ -29,7 +29,9 @@ constexpr Vec3 kOverhead{0, 7, 0};  // where the dishes and shakers wait
 Object& add_pot_look(PotForSauce& pot) {
     Object& object = pot.object();
     Object& lifted = object.add_child("Lifted");
-    Object& look = add_standing(lifted, "Pot", {kUp * -kPotMiddle}, ::pot(kPotRadius, kPotColor));
+    // The lid and what goes in ride along with the body, but are not part of it.
+    Object& look = lifted.add_child("Pot", {kUp * -kPotMiddle});
+    add_standing(look, "Body", {}, ::pot(kPotRadius, kPotColor));
     every_step(object, [&, over_jar = 0.f]() mutable {
         const Vec3 at = object.position();
         const float hob = kPizzeriaTop + kStoveHeight * kStoveWidth + kPotMiddle - StoveBtn::kPotOnStove.y;
@@ -139,9 +141,11 @@ void add_seasonings(const Pizzeria& pizzeria, PotForSauce& pot, Object& contents
     pizzeria.manager.sauceExtraIngredientsParent = shakers.mover;
 
     const Vec3 landing = kPotPlace + kUp * .85f;
+    // Each hops home from over the pot in a straight line: the further one waits in front of the nearer one and beside
+    // it, so that its way home passes in front of it.
     const Seasoning seasonings[] = {
-        {{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.6f, 0, 0), landing},
-        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(3.8f, 0, 0), landing}};
+        {{"Herbs", Emblem::Leaf, 0x52C940}, 0x4CAF45, kPotPlace + Vec3(2.2f, 0, .9f), landing},
+        {{"Spice", Emblem::Heart, 0xFA5550}, 0xC9502E, kPotPlace + Vec3(3.1f, 0, -.8f), landing}};
     int seed = 0;
     for (const Seasoning& seasoning : seasonings) {
         SaltBottle& shaker = add_seasoning(shakers.model, seasoning);

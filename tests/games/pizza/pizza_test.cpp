@@ -160,6 +160,8 @@ TEST_F(PizzaKitchen, ThePotLetGoShortOfTheJarSlidesHome) {
     PotForSauce& pot = manager->_potForSauce;
     pot.isFirstTimeClick = false;
     pot.object().show();
+    // The bottles by the blender have gone by the time the sauce is cooked.
+    manager->flourExtraIngredientsGO->hide();
     manager->object().send("SauceCookedNowBlendInMixerE");
     run(2.6f);
     pot.isSecondTimeClick = false;

@@ -7,6 +7,7 @@ namespace {
 
 void play_bread(Player& player) {
     const MatsWatched mats(0);  // the counter's top
+    const HangingsWatched hangings;
     open_bread(player);
     player.expects_hints = true;
     pour_ingredients(player, {"Flour", "Salt", "Yeast"});
@@ -16,6 +17,7 @@ void play_bread(Player& player) {
     player.wait_until(player.traced("log", "DoughRisen"));
     player.look("risen");
     visit_moulds(player, "OilSpray", 6);
+    expect_dressing_uncut(player);
     player.swipe("LoafPan", {0, 90}, player.heard("StartBakingE"));
     player.wait(2.5f);
     // The oven's face stays whole below the bar while the loaf bakes.
@@ -24,6 +26,7 @@ void play_bread(Player& player) {
     player.wait_until(player.traced("log", "GameplayEnd"));
     player.wait(1);
     player.look("end show");
+    expect_dressing_uncut(player);
     // The chef in the corner shows down to her apron's hem, which stays clear of the bottom of the screen.
     player.expect(clear_above_bottom("Cheer/Chef/Picture", 12));
 

@@ -25,9 +25,8 @@ constexpr float kShadowHeight = .03f;
 
 // The heights of the counters whose mats are watched.
 std::vector<float> watched_counters;
-
-// How many of the living watches look at the shelves too.
-int shelf_watches = 0;
+// How many watches of the shelves on the walls live, and how many of them watch the windows too.
+int hangings_watched = 0, windows_watched = 0;
 
 bool lies_on_a_watched_counter(const Object& mat) {
     constexpr float kNear = .05f;
@@ -49,11 +48,13 @@ bool across_within_the_picture(const std::array<Vec2, 3>& corners, float side) {
 
 // Whether a triangle of the part reaches across the left, the right or the top side of the picture, or across a line
 // `margin` inside one of them, past which a prop shows too little room round it to read as whole. A mat lies flat on
-// the counter, which runs on below the picture: every triangle of it counts, but only across a side.
-bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, float margin,
-                    bool is_mat) {
+// the counter, which runs on below the picture: every triangle of it counts, but only across a side. What hangs on a
+// wall casts no shadow below its place: every triangle of it counts, but across a side only within the picture's
+// height.
+bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen, float unit, float margin, bool is_mat,
+                    bool is_hanging) {
     const Mat4 place = part.object().matrix();
-    const float foot = part.object().position().y;
+    const float foot = is_hanging ? std::numeric_limits<float>::lowest() : part.object().position().y;
     const std::vector<Vertex>& vertices = part.mesh->vertices;
     const std::vector<std::uint32_t>& indices = part.mesh->indices;
     const Vec2 size = screen_size();
@@ -72,19 +73,37 @@ bool cut_by_an_edge(const MeshRenderer& part, const ScreenProjection& on_screen,
             high = glm::max(high, Vec2(seen));
         }
         const auto across = [&](float left, float right, float top_side) {
-            const bool a_side = (low.x < left - kSlack && high.x > left) || (low.x < right && high.x > right + kSlack);
+            // A wall's hanging may lie above the picture, beyond where a side's line runs on.
+            const bool beside = !is_hanging || (high.y > 0 && low.y < top_side);
+            const bool a_side =
+                beside && ((low.x < left - kSlack && high.x > left) || (low.x < right && high.x > right + kSlack));
             return a_side || (low.y < top_side && high.y > top_side + kSlack && high.x > 0 && low.x < size.x);
         };
         if (!in_front) continue;
         if (is_mat) {
             if (across_within_the_picture(corners, -kSlack) || across_within_the_picture(corners, size.x + kSlack))
                 return true;
-        } else if (top > foot + kShadowHeight * unit &&
+        } else if ((is_hanging || top > foot + kShadowHeight * unit) &&
                    (across(0, size.x, size.y) || (margin > 0 && across(margin, size.x - margin, size.y - margin)))) {
             return true;
         }
     }
     return false;
+}
+
+// Whether a corner of the part lies under the pause button or the settings button beside it.
+bool under_a_corner_button(const MeshRenderer& part, const ScreenProjection& on_screen) {
+    std::vector<ScreenRect> buttons;
+    for (const char* name : {"PauseButton", "Settings"})
+        if (const auto rect = Target(name).extent()) buttons.push_back(*rect);
+    const Mat4 place = part.object().matrix();
+    return std::ranges::any_of(part.mesh->vertices, [&](const Vertex& vertex) {
+        const Vec3 seen = on_screen.world_to_screen(transform_point(place, vertex.position));
+        return seen.z > 0 && std::ranges::any_of(buttons, [&](const ScreenRect& button) {
+                   return seen.x > button.min.x && seen.x < button.max.x && seen.y > button.min.y &&
+                          seen.y < button.max.y;
+               });
+    });
 }
 
 Condition dressing_uncut(float unit, float margin = 0) {
@@ -93,11 +112,13 @@ Condition dressing_uncut(float unit, float margin = 0) {
                 const float inset = margin * screen_size().y / canvas_size().y;
                 return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
                     const std::string& name = part->object().name;
-                    const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats" ||
-                                             (name == "Shelf" && shelf_watches > 0);
+                    const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
                     const bool is_mat = name == "Mat" && lies_on_a_watched_counter(part->object());
-                    return (is_dressing || is_mat) && part->is_live() &&
-                           cut_by_an_edge(*part, on_screen, unit, inset, is_mat);
+                    const bool is_hanging =
+                        (hangings_watched > 0 && name == "Shelf") || (windows_watched > 0 && name == "Window");
+                    if (!(is_dressing || is_mat || is_hanging) || !part->is_live()) return false;
+                    return cut_by_an_edge(*part, on_screen, unit, inset, is_mat, is_hanging) ||
+                           (is_hanging && under_a_corner_button(*part, on_screen));
                 });
             }};
 }
@@ -176,8 +197,24 @@ void expect_dressing_uncut(Player& player, float unit, float margin) {
 MatsWatched::MatsWatched(float counter_top) { watched_counters.push_back(counter_top); }
 MatsWatched::~MatsWatched() { watched_counters.pop_back(); }
 
-ShelvesWatched::ShelvesWatched() { ++shelf_watches; }
-ShelvesWatched::~ShelvesWatched() { --shelf_watches; }
+Condition clear_of_corner_buttons(std::vector<std::string> names) {
+    return {"the props clear of the corner buttons", [names] {
+                const ScreenProjection on_screen(main_camera());
+                return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
+                    return std::ranges::find(names, part->object().name) != names.end() && part->is_live() &&
+                           part->mesh && under_a_corner_button(*part, on_screen);
+                });
+            }};
+}
+
+HangingsWatched::HangingsWatched(Windows windows) : windows_(windows) {
+    ++hangings_watched;
+    if (windows_ == Windows::Watched) ++windows_watched;
+}
+HangingsWatched::~HangingsWatched() {
+    --hangings_watched;
+    if (windows_ == Windows::Watched) --windows_watched;
+}
 
 void DressingUncut::check() {
     constexpr int kStepsBetweenLooks = 12;

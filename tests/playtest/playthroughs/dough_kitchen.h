@@ -41,6 +41,9 @@ private:
     StepCheck watch_{device_, [this] { check(); }};
 };
 
+// No model of those named `names` has a corner under the pause button or the settings button beside it.
+Condition clear_of_corner_buttons(std::vector<std::string> names);
+
 // While this lives, the looks above also see that no mat on the counter whose top is at `counter_top` is cut by a side
 // of the picture. The bottom may cut one, as the counter runs on below it. A mat on the floor is left out: the tables
 // in front of it may hide it, and the looks cannot see what is hidden.
@@ -52,14 +55,22 @@ public:
     MatsWatched& operator=(const MatsWatched&) = delete;
 };
 
-// While this lives, the looks above also see that no wall shelf ("Shelf") is cut by a side or the top of the picture,
-// for the kitchens whose shelves are placed for every view.
-class ShelvesWatched {
+// No model of those named `names` has a corner under the pause button or the settings button beside it.
+Condition clear_of_corner_buttons(std::vector<std::string> names);
+
+// While this lives, the looks above also see that no window or wall shelf of the room is cut by a side or the top of
+// the picture, nor lies under the pause button or the settings button beside it. With `Windows::Left`, only the
+// shelves: for a room whose windows reach above the picture.
+class HangingsWatched {
 public:
-    ShelvesWatched();
-    ~ShelvesWatched();
-    ShelvesWatched(const ShelvesWatched&) = delete;
-    ShelvesWatched& operator=(const ShelvesWatched&) = delete;
+    enum class Windows { Watched, Left };
+    explicit HangingsWatched(Windows windows = Windows::Watched);
+    ~HangingsWatched();
+    HangingsWatched(const HangingsWatched&) = delete;
+    HangingsWatched& operator=(const HangingsWatched&) = delete;
+
+private:
+    Windows windows_;
 };
 
 // Holds each in turn until it has gone.

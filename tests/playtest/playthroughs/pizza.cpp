@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,33 +15,10 @@
 
 namespace {
 
-// No prop of the dressing lies under the buttons in the top left corner: a point of its model inside one of them.
-const Condition dressing_clear_of_buttons{
-    "the dressing clear of the buttons", [] {
-        std::vector<ScreenRect> buttons;
-        for (const char* name : {"PauseButton", "Settings"})
-            if (const auto rect = Target(name).extent()) buttons.push_back(*rect);
-        const ScreenProjection on_screen(main_camera());
-        const auto under_a_button = [&](const Vec3& point) {
-            const Vec3 seen = on_screen.world_to_screen(point);
-            return seen.z > 0 && std::ranges::any_of(buttons, [&](const ScreenRect& button) {
-                       return seen.x > button.min.x && seen.x < button.max.x && seen.y > button.min.y &&
-                              seen.y < button.max.y;
-                   });
-        };
-        return std::ranges::none_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
-            if (part->object().name != "Dressing" || !part->is_live()) return false;
-            const Mat4 place = part->object().matrix();
-            return std::ranges::any_of(part->mesh->vertices, [&](const Vertex& vertex) {
-                return under_a_button(transform_point(place, vertex.position));
-            });
-        });
-    }};
-
 // Once the camera is at rest with a hint showing, the dressing is whole and uncovered.
 void expect_dressing_whole(Player& player) {
     expect_dressing_uncut(player);
-    player.expect(dressing_clear_of_buttons);
+    player.expect(clear_of_corner_buttons({"Dressing"}));
 }
 
 // A tool that has been dropped takes no more touches. The hand that shows the next waits until the one poured `before`
@@ -63,12 +42,56 @@ void pour(Player& player, const std::string& tool, const Target& into, const std
     player.look(tool + " pours");
 }
 
+// Whether a corner of a model of `mover` lies within one of the models of `still` that stand up, each taken for the
+// upright round that fills its bounds: the bottles, shakers and dishes are round.
+bool reaches_into(const Object& mover, const Object& still) {
+    std::vector<Bounds> boxes;
+    for (MeshRenderer* part : find_all<MeshRenderer>()) {
+        if (!part->is_live() || !part->object().is_within(still)) continue;
+        const Bounds box = part->world_bounds();
+        if (box.max.y - box.min.y > .01f) boxes.push_back(box);  // a soft shadow lies flat
+    }
+    return std::ranges::any_of(find_all<MeshRenderer>(), [&](const MeshRenderer* part) {
+        if (!part->is_live() || !part->mesh || !part->object().is_within(mover)) return false;
+        const Mat4 place = part->object().matrix();
+        return std::ranges::any_of(part->mesh->vertices, [&](const Vertex& vertex) {
+            const Vec3 at = transform_point(place, vertex.position);
+            return std::ranges::any_of(boxes, [&](const Bounds& box) {
+                const Vec3 middle = (box.min + box.max) / 2.f, half = (box.max - box.min) / 2.f;
+                const Vec2 across = Vec2((at.x - middle.x) / half.x, (at.z - middle.z) / half.z);
+                return at.y > box.min.y && at.y < box.max.y && glm::dot(across, across) < 1;
+            });
+        });
+    });
+}
+
+// A check for every step: a tool of the group that has been over the vessel at `into` passes through none of the others
+// that wait in their places as it hops home.
+std::function<void()> hops_clear(Player& player, std::vector<std::string> tools, std::string into) {
+    return [&player, tools = std::move(tools), into = std::move(into), poured = std::set<std::string>()]() mutable {
+        const Object* vessel = Target(into).find();
+        for (const std::string& mover : tools) {
+            const Object* moving = Target(mover).find();
+            if (!moving || !vessel) continue;
+            if (glm::length((moving->position() - vessel->position()) * Vec3(1, 0, 1)) < 1.5f) poured.insert(mover);
+            if (!poured.contains(mover) || !is_tweening(*moving)) continue;
+            for (const std::string& other : tools) {
+                const Object* still = Target(other).find();
+                if (!still || still == moving || is_tweening(*still) || !reaches_into(*moving, *still)) continue;
+                player.device().shoot(mover + " through " + other);
+                player.expect({mover + " clear of " + other, [] { return false; }});
+            }
+        }
+    };
+}
+
 // The tools of one group, one after another.
 void pour_all(Player& player, const std::vector<std::string>& tools, const Target& into) {
     for (size_t i = 0; i < tools.size(); ++i) pour(player, tools[i], into, i ? tools[i - 1] : "");
 }
 
 void make_dough(Player& player) {
+    const StepCheck bottles_apart(player.device(), hops_clear(player, {"Oil", "Yeast", "Salt"}, "Bowl"));
     expect_dressing_whole(player);
     player.hold("FlourBag", player.heard("FlourToBowlE"));
     player.shake("Sieve", player.heard("WaterToBowlE"));
@@ -122,6 +145,8 @@ void make_sauce(Player& player) {
         player.device().shoot("stove appears in the picture");
         player.expect({"the stove coming into being out of the picture", [] { return false; }});
     });
+    const StepCheck dishes_apart(
+        player.device(), hops_clear(player, {"Tomatoes", "Peppers", "Onions", "Herbs", "Spice"}, "PotForSauce"));
     player.wait_until(player.traced("log", "NowMakingSauce"));
     player.wait(1);
     player.swipe("PotForSauce", {-90, 0});
@@ -129,17 +154,10 @@ void make_sauce(Player& player) {
     pour_all(player, {"Herbs", "Spice"}, "PotForSauce");
     {
         // The camera's sweep to the stove leans in on the pot, never so far that the picture cuts it.
-        const MeshRenderer& pot = Target("PotForSauce/Lifted/Pot").find()->require<MeshRenderer>();
-        const StepCheck pot_whole(player.device(), [&player, &pot] {
-            const ScreenProjection on_screen(main_camera());
-            const Mat4 place = pot.object().matrix();
-            const bool whole = std::ranges::all_of(pot.mesh->vertices, [&](const Vertex& vertex) {
-                const Vec3 seen = on_screen.world_to_screen(transform_point(place, vertex.position));
-                return seen.x >= 0 && seen.y >= 0 && seen.x <= screen_size().x && seen.y <= screen_size().y;
-            });
-            if (whole) return;
+        const StepCheck pot_whole(player.device(), [&player, whole = whole_in_picture("PotForSauce/Lifted/Pot/Body")] {
+            if (whole.holds()) return;
             player.device().shoot("pot cut on the way to the stove");
-            player.expect({"the pot whole on the way to the stove", [] { return false; }});
+            player.expect(whole);
         });
         expect_dressing_whole(player);
     }
@@ -259,6 +277,7 @@ void play_pizza(Player& player, int piece_count) {
     // The camera comes back to the party from the oven through the air where it hangs.
     const ClearOfShow clear_of_party(player.device(), "Celebration");
     const MatsWatched mats(Bowl::kCounterTop);
+    const HangingsWatched hangings;
     open_level(player, 13);
     player.expects_hints = true;
     make_dough(player);
