@@ -135,7 +135,17 @@ std::vector<float> bakery_windows() {
     return windows;
 }
 
-std::vector<float> bakery_shelves() { return {2.9f, 9.7f - .25f * narrowness(16.f / 10)}; }
+// The shelf right of the stove stands whole in the stove's view and clear of the cupcake tray's views, whose left side
+// reaches the further left the wider the screen: from 16:10 on it slides left, toward the window, just beyond that
+// side; on the widest screens, where the stove's view reaches far right, it hangs right of the buttons in the corner of
+// the tray's views. Between, no place keeps it whole in the one and clear of the other, and it is left out.
+std::vector<float> bakery_shelves() {
+    const float wider = narrowness(20.f / 9);
+    std::vector<float> shelves{9.7f - .25f * narrowness(16.f / 10)};
+    if (wider >= kSixteenTen) shelves.push_back(2.9f - .32f * (1 - ramp(kSixteenTen, 1, wider)));
+    if (wider <= kPourViewTakesStove) shelves.push_back(3.5f + .7f * wider);
+    return shelves;
+}
 
 }  // namespace
 
