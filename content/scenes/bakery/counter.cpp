@@ -88,8 +88,11 @@ void dress_mixing_place(Object& counter, bool tray_on_counter) {
     m.stand(butter_dish(.42), at(8.98, 0, 8.72).turn(-14));
     m.stand(rolling_pin(tray_on_counter ? .5f : .62f),
             tray_on_counter ? at(9.42, 0, 8.55).turn(-40) : at(7.62, 0, 8.58).turn(-6));
-    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36, 0, 9.18) : at(9.2, 0, 9.68));
-    m.stand(utensil_pot(.56), at(9.7, 0, 9.72));
+    // Where the fruit bowl comes forward, the utensil pot steps right, so that the one stands clear in front of the
+    // other; a narrower screen reaches less far right, and there both stand a little nearer the bowl.
+    const float narrow = narrowness(16.f / 9);
+    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36f - .06f * narrow, 0, 9.18) : at(9.2, 0, 9.68));
+    m.stand(utensil_pot(.56), behind_bowl ? at(9.92f - .14f * narrow, 0, 9.7) : at(9.7, 0, 9.72));
     add_model(counter, "MixingDressing", {}, m);
 }
 
