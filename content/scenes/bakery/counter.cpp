@@ -91,8 +91,8 @@ void dress_mixing_place(Object& counter, bool tray_on_counter) {
     // Where the fruit bowl comes forward, the utensil pot steps right, so that the one stands clear in front of the
     // other; a narrower screen reaches less far right, and there both stand a little nearer the bowl.
     const float narrow = narrowness(16.f / 9);
-    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36f - .06f * narrow, 0, 9.18) : at(9.2, 0, 9.68));
-    m.stand(utensil_pot(.56), behind_bowl ? at(9.92f - .14f * narrow, 0, 9.7) : at(9.7, 0, 9.72));
+    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36f - .12f * narrow, 0, 9.18) : at(9.2, 0, 9.68));
+    m.stand(utensil_pot(.56), behind_bowl ? at(9.92f - .22f * narrow, 0, 9.7) : at(9.7, 0, 9.72));
     add_model(counter, "MixingDressing", {}, m);
 }
 
