@@ -133,7 +133,7 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 std::vector<float> bakery_windows() {
     const float wider = narrowness(20.f / 9);
     std::vector<float> windows{-1.9f, wider > kPourViewTakesStove ? 1.5f : 1.15f};
-    if (wider >= kSixteenTen) windows.push_back(4.9f - .4f * (1 - ramp(kSixteenTen, 1, wider)));
+    if (wider >= kSixteenTen) windows.push_back(4.9f - .2f * (1 - ramp(kSixteenTen, 1, wider)));
     windows.push_back(8.35f);
     return windows;
 }
