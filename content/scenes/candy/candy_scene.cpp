@@ -26,7 +26,7 @@ void add_camera(const SweetShop& shop) {
     // into the party: a narrower screen steps back and leans left.
     const float narrow = narrowness(20.f / 9);
     manager.cam_PlatePos =
-        shop.add_marker(viewpoint(kPlatePlace + Vec3(-.6f - .8f * narrow, .65f, 0), 5.3f + 1.2f * narrow, 25));
+        shop.add_marker(viewpoint(kPlatePlace + Vec3(-.6f - .95f * narrow, .65f, 0), 5.3f + 1.2f * narrow, 25));
     manager.cameraGO = shop.root.add_child("Camera");
     manager.cameraGO->tag = kMainCameraTag;
     manager.cameraGO->add<Camera>().far_plane = 30;

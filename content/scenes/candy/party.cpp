@@ -32,15 +32,17 @@ void add_table(const SweetShop& shop) {
     // The swing carries what stands beside the plate across the picture, the balloons behind the left-hand apple:
     // nearer the plate they, or the gift at their foot, would pass behind its stick or its side. A narrower screen
     // loses the sides of the picture, and the sprinkles' bar covers its left while the camera rises from the plate, so
-    // there the balloons are smaller and stand a little nearer, to stay whole and clear of the bar, of the buttons in
-    // the top corner and of the left-hand apple, and the treats stand nearer, in front of the chef. On the widest the
-    // balloons stand low enough to keep clear of the buttons as the swing carries them to the left.
+    // there the balloons are smaller, stand a little nearer and turn their left-hand one away, to stay whole and clear
+    // of the bar, of the buttons in the top corner and of the left-hand apple, and the treats stand nearer, in front of
+    // the chef. On the widest the balloons stand low enough to keep clear of the buttons as the swing carries them to
+    // the left.
     const float narrow = narrowness(20.f / 9);
-    add_model(party, "Balloons", {{-3.75f + .2f * narrow, 0, 2}}, balloon_bunch(2.2f - .3f * narrow));
+    add_model(party, "Balloons", {{-3.75f + .2f * narrow, 0, 2}, kUp * 45.f * narrow},
+              balloon_bunch(2.2f - .65f * narrow));
     add_model(party, "Treats", {{3.9f - narrow, 0, 1.9f}}, Model().stand(macaron_plate(.7f), at()));
     // Only a wide screen has room for a second gift beyond them.
     if (narrow < .6f) {
-        add_model(party, "Gift", {{-5.05f + 1.1f * narrow, 0, 1.7f}},
+        add_model(party, "Gift", {{-4.7f + .6f * narrow, 0, 1.7f}},
                   Model().stand(gift(.9f, 0xFFD957, 0xFF74A4), at().turn(-20)));
     }
 }

@@ -29,7 +29,7 @@ void add_sweet_shop_room(const SweetShop& shop) {
                                                    .ceiling = 8,
                                                    .scale = 2.2f,
                                                    .windows = {-13.f, .1f},
-                                                   .shelves = {-9.4f, 3.3f},
+                                                   .shelves = {-9.7f, 3.3f},
                                                    .theme = shop.recipe.theme});
     const Model lollipops = lollipop_pot(), plant = potted_plant(1.4f);
     // The cookie jar stands clear of the melting pot's left handle, and on a narrower screen, whose left side would cut
@@ -42,8 +42,8 @@ void add_sweet_shop_room(const SweetShop& shop) {
     std::vector<std::pair<float, Model>> props = {
         {-14.2f, jar(1.25f, JarFilling::Sweets, 0xFF7FA5)},
         {-13, sugar_bag(1.35f)},
-        {further < .04f ? -7.2f : -9.f, utensil_pot(1.5f)},
-        {further < .3f ? -6.1f : -8.1f, lollipops},
+        {further < .04f ? -6.95f : -9.f, utensil_pot(1.5f)},
+        {further < .3f ? -5.95f : -8.1f, lollipops},
         {aside < .45f ? -4.9f : -6.7f, jar(1.2f, JarFilling::Cookies, 0x5BC0F8)}};
     if (as_wide_as_16_10) props.emplace_back(-15.45f, plant);
     // On the right, the lollipops close in to stay whole as the screen narrows to 16:9, and no further, where the

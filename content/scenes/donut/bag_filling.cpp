@@ -38,12 +38,13 @@ Model open_bag() {
         m.add(tube({polar(angle, .42, .8), polar(angle, .62, .5), polar(angle, .66, .04)}, .045), wire);
     }
     // Beside the stand, and joined to it, a cup of the same wire that the top sits in, upside down, while the bag is
-    // open: its cone rests on the ring as an egg in an egg cup.
-    constexpr Vec3 kCup{-2 * kRimRadius, 1.19f, 0};
-    constexpr float kCupRadius = .36f;
+    // open: its cone rests on the ring as an egg in an egg cup. The ring is wide and high, near the top's foot, so
+    // that the gathered tip, swinging over on its way down, passes inside it and never through its far side.
+    constexpr Vec3 kCup{-2 * kRimRadius, 1.29f, 0};
+    constexpr float kCupRadius = .56f;
     m.add(ring(kCupRadius, .045f), at(kCup), wire);
     for (float angle : {3.67f, 5.76f}) {
-        m.add(tube({kCup + polar(angle, kCupRadius, 0), kCup + polar(angle, .48f, -.6f),
+        m.add(tube({kCup + polar(angle, kCupRadius, 0), kCup + polar(angle, .6f, -.6f),
                     kCup + polar(angle, .52f, .04f - kCup.y)},
                    .045f),
               wire);

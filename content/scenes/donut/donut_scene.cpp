@@ -23,10 +23,15 @@ void add_room(const DoughKitchen& kitchen) {
     KitchenRoom room = dough_room();
     room.left = kFryerX - 13;
     room.right = kCounterOvenX + 11;
-    room.windows = {kFryerX - 1.8f, kMachineX - 3.9f, kBagX - .7f,         -2.9f,
-                    kMixerX - 3.4f, kPanX + 3,        kCounterOvenX - 4.6f};
-    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f, kBagX + 3.6f,        3,
-                    kMixerX + 3.8f, kPanX - 1.2f,     kCounterOvenX + 4.2f};
+    // The window beside the donut machine stands whole left of its open lid on 4:3. The tray's window hangs left of
+    // where the oven's view begins even on the widest screen, and its shelf further left to make room. The oven's
+    // shelf is seen whole from about 16:10 up, and the mixer's from a little narrower; on a narrower screen,
+    // whose side would cut them, they hang out of view.
+    const float oven_shelf = is_as_wide_as(1.6f) ? 4.2f : 6.8f, mixer_shelf = is_as_wide_as(1.55f) ? 3.8f : 6.3f;
+    room.windows = {kFryerX - 1.8f, kMachineX - 3.2f, kBagX - .7f,         -2.9f,
+                    kMixerX - 3.4f, kPanX + .9f,      kCounterOvenX - 4.6f};
+    room.shelves = {kFryerX + 2.6f, kMachineX + 3.7f,          kBagX + 3.6f, 3, kMixerX + mixer_shelf,
+                    kPanX - 1.4f,   kCounterOvenX + oven_shelf};
     room.theme = kThemes.at(chosen_path());
     add_kitchen_room(kitchen.root, room);
     // On narrower screens the props close in on the stations, to keep whole in the picture; those in front of the
@@ -36,15 +41,17 @@ void add_room(const DoughKitchen& kitchen) {
     dress_station(kitchen, kBagX + .6f, by_screen(5, 3.8f, kWhole), 2);
     dress_station(kitchen, 0, by_screen(4, 2.6f, kWhole), 0);
     dress_station(kitchen, kMixerX - .6f, by_screen(6.4f, 5.2f, kWhole), 1);
-    // The props to the right of the tray would be cut by the side of the oven's view on all but the widest screens;
-    // up to 16:9 a milk carton and a cup stand nearer, by the tray's back corner, out of the oven's view. Between 16:9
-    // and the widest that view would cut them as well, and the oil and the piping bag stand alone on the tray's right.
+    // The props to the right of the tray would be cut by the side of the oven's view on all but the widest screens.
+    // Up to 16:9 a milk carton and a cup stand nearer, by the tray's back corner, out of the oven's view. Wider than
+    // that, the oven's view reaches the tray's corner, so up to the widest they stand further right, where both views
+    // see them whole.
     dress_station(kitchen, kPanX, by_screen(6.2f, 4.4f), 2,
                   is_as_wide_as(20.f / 9) ? DressedSides::Both : DressedSides::Left);
-    if (!is_as_wide_as(1.8f)) {
+    if (!is_as_wide_as(20.f / 9)) {
+        const float right = is_as_wide_as(1.8f) ? 1.75f : 0;
         Model m;
-        m.stand(carton(1.2f), at(kPanX + 2.55f, 0, 1.8f).turn(14));
-        m.stand(cup(.5f, 0xFF9DB5), at(kPanX + 2.7f, 0, 1.15f).turn(-20));
+        m.stand(carton(1.2f), at(kPanX + 2.55f + right, 0, 1.8f).turn(14));
+        m.stand(cup(.5f, 0xFF9DB5), at(kPanX + 2.7f + right, 0, 1.15f).turn(-20));
         add_model(kitchen.root, "Dressing", {}, m);
     }
     dress_station(kitchen, kCounterOvenX, by_screen(5, 4.2f, kWhole), 0);

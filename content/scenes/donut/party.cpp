@@ -45,13 +45,19 @@ void add_table(Object& party) {
     // decorating view and clear of the buttons in its corner.
     Model treats;
     treats.stand(macaron_plate(.62f), at(by_screen(-2.8f, -2.55f), 0, 2.1f));
-    treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, 1.7f));
+    treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, by_screen(1.7f, 1.45f, 16.f / 10)));
     treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(by_screen(-2.1f, -1.7f), 0, 2.3f).turn(-25));
     if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(1.4f), at(-4.1f, 0, .6f));
-    // The gifts stand clear of the open box's lid in the end show: the pink one just right of it, and
-    // the yellow one beyond its left edge, which a screen narrower than 16:10 has no room for.
-    if (narrowness(16.f / 10) < .01f) treats.stand(gift(.72f, 0xFFD957, 0x5FC6FA), at(-4.2f, 0, 2.4f).turn(-20));
-    treats.stand(gift(.66f, 0xFF9DBE, 0xFFF3A8), at(by_screen(3.75f, 2.5f), 0, 2.7f).turn(25));
+    // The gifts stand clear of the open box's lid in the end show: the pink one just right of it, and the yellow one
+    // beyond its left edge. A screen narrower than 16:10 has no room there, nor beside the banner over the plate, so
+    // both stand right of the banner, before the chef, the yellow one a little smaller.
+    if (narrowness(16.f / 10) < .01f) {
+        treats.stand(gift(.72f, 0xFFD957, 0x5FC6FA), at(-4.2f, 0, 2.4f).turn(-20));
+        treats.stand(gift(.66f, 0xFF9DBE, 0xFFF3A8), at(by_screen(3.75f, 2.5f), 0, 2.7f).turn(25));
+    } else {
+        treats.stand(gift(.62f, 0xFF9DBE, 0xFFF3A8), at(2.95f, 0, 2.45f).turn(25));
+        treats.stand(gift(.55f, 0xFFD957, 0x5FC6FA), at(3.65f, 0, 2.6f).turn(-15));
+    }
     add_model(party, "Treats", {}, treats);
 }
 
