@@ -146,7 +146,7 @@ std::vector<float> bakery_shelves() {
     const float wider = narrowness(20.f / 9);
     std::vector<float> shelves{9.7f - .25f * narrowness(16.f / 10)};
     if (wider >= kSixteenTen) shelves.push_back(2.9f - .32f * (1 - ramp(kSixteenTen, 1, wider)));
-    if (wider <= kPourViewTakesStove) shelves.push_back(3.5f + .7f * wider);
+    if (wider <= kPourViewTakesStove) shelves.push_back(3.8f + wider);
     return shelves;
 }
 
