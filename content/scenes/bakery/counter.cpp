@@ -180,5 +180,7 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_besi
     dress_first_pour(counter, bowl_beside_stove);
     dress_mixing_place(counter, tray_on_counter);
     // A narrower screen loses the sides of the mixing place's views; there they step back to keep its props whole.
-    lean_lens(bakery, kMixingPlaceX, {0, 0, -.35f * narrowness(16.f / 9)});
+    // Narrower than 16:10 they step back and up further, so that the window's top stands below the progress bar.
+    const float narrowest = narrowness(16.f / 10);
+    lean_lens(bakery, kMixingPlaceX, {0, .13f * narrowest, -.35f * narrowness(16.f / 9) - .18f * narrowest});
 }
