@@ -181,6 +181,6 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_besi
     dress_mixing_place(counter, tray_on_counter);
     // A narrower screen loses the sides of the mixing place's views; there they step back to keep its props whole.
     // Narrower than 16:10 they step back and up further, so that the window's top stands below the progress bar.
-    const float narrowest = narrowness(16.f / 10);
-    lean_lens(bakery, kMixingPlaceX, {0, .13f * narrowest, -.35f * narrowness(16.f / 9) - .18f * narrowest});
+    const float narrowest = narrowness(16.f / 10), up = std::min(1.f, 2 * narrowest);
+    lean_lens(bakery, kMixingPlaceX, {0, .13f * up, -.35f * narrowness(16.f / 9) - .18f * narrowest});
 }
