@@ -35,16 +35,16 @@ Model flags(float height) {
 // A screen narrower than about 1.72:1 loses the sides of the views: there the macarons and the strawberry, which its
 // left side would cut, the blueberry that the back button would cover and the sprinkle bowl that the side bar would are
 // left out.
-Model treats(bool front_berries) {
+Model table_treats(const TableTreats& set) {
     constexpr float kTreatsLeaveView = 0.12f;  // how far 1.72:1 lies between 16:9 and 4:3
     Model m;
     if (narrowness(16.f / 9) < kTreatsLeaveView) {
         m.stand(macaron_plate(0.21f), at(-0.8f, 0, 0.02f));
         m.stand(strawberry(0.15f).transform(at().roll(75)).ground(), at(-0.66f, 0, -0.22f).turn(-25));
-        m.stand(sprinkle_bowl(0.17f), at(0.82f, 0, -0.1f));
+        m.stand(sprinkle_bowl(set.sprinkles_size), at(set.sprinkles));
         m.stand(blueberry(0.07f), at(-0.4f, 0, -0.45f));
     }
-    if (front_berries)
+    if (set.front_berries)
         for (Vec3 place : {Vec3(0.48f, 0, -0.38f), Vec3(0.56f, 0, -0.32f)}) m.stand(blueberry(0.07f), at(place));
     return m;
 }
@@ -67,7 +67,7 @@ float balloons_narrowness() {
     return ramp(0, kSixteenTen, narrowness(16.f / 9));
 }
 
-Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons, bool front_berries) {
+Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons, const TableTreats& treats) {
     Object& party = root.add_child("PartyTable", {centre});
     Object& back = party.add_child("Wall");
     add_model(back, "Room", {}, wall());
@@ -75,7 +75,7 @@ Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons
     add_model(party, "Table", {{0, kPartyFloor, kPartyTableBack - kTable.z / 2}}, checked_table(kTable, 0.14f));
     for (float height : {1.2f, kPartyFloor + kBackdrop.y + 0.1f}) add_model(back, "Flags", {}, flags(height));
     // A narrow screen may leave no treat for the dish.
-    if (const Model treat_set = treats(front_berries); !treat_set.parts().empty())
+    if (const Model treat_set = table_treats(treats); !treat_set.parts().empty())
         add_model(party, "Treats", {}, treat_set);
     add_model(party, "Presents", {}, presents(balloons));
     return party;

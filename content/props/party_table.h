@@ -25,10 +25,17 @@ struct BalloonPlaces {
 // 0 where the balloons stand as on a wide screen, 1 where they stand as on a narrow one, and in between.
 float balloons_narrowness();
 
+// The treats beside the dish. Two blueberries lie just beyond its clear ring before its right, unless `front_berries`
+// leaves them out for a dish whose corner would stand over them. The sprinkle bowl stands right of the dish; a wider
+// dish brings a smaller one, further back, clear of its corner and of the side bar.
+struct TableTreats {
+    bool front_berries = true;
+    Vec3 sprinkles{0.82f, 0, -0.1f};
+    float sprinkles_size = 0.17f;
+};
+
 // The table with its treats, before a party wall. `centre` is the dish's place on the cloth; 0.65 round it is clear.
-// Two blueberries lie just beyond that before the dish's right, unless `front_berries` leaves them out for a dish whose
-// corner would stand over them.
-Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons, bool front_berries);
+Object& add_party_table(Object& root, Vec3 centre, const BalloonPlaces& balloons, const TableTreats& treats = {});
 // The camera's way from the kitchen runs through the party wall, which would fill the picture as the camera backs away
 // from it. So the wall waits under the floor until then, rising as the camera comes away and staying up once it is up.
 void raise_wall_behind(Object& party, const Object& lens);

@@ -88,8 +88,11 @@ void dress_mixing_place(Object& counter, bool tray_on_counter) {
     m.stand(butter_dish(.42), at(8.98, 0, 8.72).turn(-14));
     m.stand(rolling_pin(tray_on_counter ? .5f : .62f),
             tray_on_counter ? at(9.42, 0, 8.55).turn(-40) : at(7.62, 0, 8.58).turn(-6));
-    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36, 0, 9.18) : at(9.2, 0, 9.68));
-    m.stand(utensil_pot(.56), at(9.7, 0, 9.72));
+    // Where the fruit bowl comes forward, the utensil pot steps right, so that the one stands clear in front of the
+    // other; a narrower screen reaches less far right, and there both stand a little nearer the bowl.
+    const float narrow = narrowness(16.f / 9);
+    m.stand(fruit_bowl(.25), behind_bowl ? at(9.36f - .12f * narrow, 0, 9.18) : at(9.2, 0, 9.68));
+    m.stand(utensil_pot(.56), behind_bowl ? at(9.92f - .22f * narrow, 0, 9.7) : at(9.7, 0, 9.72));
     add_model(counter, "MixingDressing", {}, m);
 }
 
@@ -130,12 +133,22 @@ void dress_oven(Object& kitchen, const KitchenRoom& room) {
 std::vector<float> bakery_windows() {
     const float wider = narrowness(20.f / 9);
     std::vector<float> windows{-1.9f, wider > kPourViewTakesStove ? 1.5f : 1.15f};
-    if (wider >= kSixteenTen) windows.push_back(4.9f - .4f * (1 - ramp(kSixteenTen, 1, wider)));
+    if (wider >= kSixteenTen) windows.push_back(4.9f - .2f * (1 - ramp(kSixteenTen, 1, wider)));
     windows.push_back(8.35f);
     return windows;
 }
 
-std::vector<float> bakery_shelves() { return {2.9f, 9.7f - .25f * narrowness(16.f / 10)}; }
+// The shelf right of the stove stands whole in the stove's view and clear of the cupcake tray's views, whose left side
+// reaches the further left the wider the screen: from 16:10 on it slides left, toward the window, just beyond that
+// side; on the widest screens, where the stove's view reaches far right, it hangs right of the buttons in the corner of
+// the tray's views. Between, no place keeps it whole in the one and clear of the other, and it is left out.
+std::vector<float> bakery_shelves() {
+    const float wider = narrowness(20.f / 9);
+    std::vector<float> shelves{9.7f - .25f * narrowness(16.f / 10)};
+    if (wider >= kSixteenTen) shelves.push_back(2.9f - .32f * (1 - ramp(kSixteenTen, 1, wider)));
+    if (wider <= kPourViewTakesStove) shelves.push_back(3.8f + wider);
+    return shelves;
+}
 
 }  // namespace
 
@@ -167,5 +180,7 @@ void add_counter(const Bakery& bakery, const KitchenTheme& theme, bool bowl_besi
     dress_first_pour(counter, bowl_beside_stove);
     dress_mixing_place(counter, tray_on_counter);
     // A narrower screen loses the sides of the mixing place's views; there they step back to keep its props whole.
-    lean_lens(bakery, kMixingPlaceX, {0, 0, -.35f * narrowness(16.f / 9)});
+    // Narrower than 16:10 they step back and up further, so that the window's top stands below the progress bar.
+    const float narrowest = narrowness(16.f / 10), up = std::min(1.f, 2 * narrowest);
+    lean_lens(bakery, kMixingPlaceX, {0, .13f * up, -.35f * narrowness(16.f / 9) - .18f * narrowest});
 }

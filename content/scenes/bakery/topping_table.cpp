@@ -12,9 +12,9 @@ constexpr float kDishHeight = .55f;
 }  // namespace
 
 Object& add_topping_table(const Bakery& bakery, ToppingManager& manager, Vec3 centre, const TableView& view,
-                          float arrival, const BalloonPlaces& balloons, bool front_berries) {
+                          float arrival, const BalloonPlaces& balloons, const TableTreats& treats) {
     using enum ToppingManager::CakeGameState;
-    raise_wall_behind(add_party_table(bakery.root, centre, balloons, front_berries), bakery.rig.lens);
+    raise_wall_behind(add_party_table(bakery.root, centre, balloons, treats), bakery.rig.lens);
     const StateButtons buttons = add_state_buttons(
         bakery.ui.canvas, manager, [&manager] { return manager._cakeGameState != CreamTopping; },
         [&manager] { return manager._cakeGameState != TopDecoration; });

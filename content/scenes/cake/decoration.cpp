@@ -106,7 +106,7 @@ void add_hints(const Decorating& decorating, CakeState state, const SideBar& bar
 }
 
 void add_decoration(const Bakery& bakery, Cake_Manager& manager) {
-    Object& party = add_party_table(bakery.root, kTablePlace, kBalloons, true);
+    Object& party = add_party_table(bakery.root, kTablePlace, kBalloons);
     raise_wall_behind(party, bakery.rig.lens);
     const TexturePtr frosting = Texture::render_target(512, 512);
     Object& cake = add_cake(bakery.root, frosting);

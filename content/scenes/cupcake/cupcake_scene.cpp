@@ -57,9 +57,11 @@ void build_cupcake(Object& root) {
     const Vec3 table = CupCake_Manager::kTrayOnTable;
     // The camera sets off for the table as the tray leaves the oven's hands, and the side bar shows halfway: the lens
     // gets there first, so that the picture is at rest by then.
-    // The tray's front corner would stand over the blueberries before it.
-    Object& arrival = add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime,
-                                        kBalloons, false);
+    // The tray's front corner would stand over the blueberries before it, and its right side beside the sprinkle bowl,
+    // which stands smaller and further back, clear of the side bar.
+    Object& arrival =
+        add_topping_table(bakery, manager, table, {table + Vec3(.22f, .29f, 0), 1.95f, 29}, kArrivalTime, kBalloons,
+                          {.front_berries = false, .sprinkles = {.82f, 0, .2f}, .sprinkles_size = .14f});
     when(
         root, [&manager] { return !manager.bakingTray->get<CupCake_BakingPan>(); }, [&arrival] { arrival.show(); });
     when(

@@ -28,7 +28,7 @@ void build_pancake(Object& root) {
                                         {table + Vec3(.2f, .36f - .06f * narrow, 0), 2.05f + .2f * narrow, 25}, .9f,
                                         {.wide = {.at = {-1.f, 0, .35f}, .height = .7f},
                                          .narrow = {.at = {-.3f, 0, .4f}, .height = .6f, .lift = {-.25f, .1f, 0}}},
-                                        true);
+                                        {});
     when(
         root, [&manager] { return manager.plateToEnable->is_shown(); }, [&arrival] { arrival.show(); });
     manager.afterBakedCam = bakery.rig.parent.add_child("TableView", {{table.x, .07f, .71f}});

@@ -1,5 +1,6 @@
 #include "tests/playtest/playthrough.h"
 #include "tests/playtest/playthroughs/bakery.h"
+#include "tests/playtest/playthroughs/dough_kitchen.h"
 #include "tests/playtest/playthroughs/end_show.h"
 #include "tests/playtest/playthroughs/opening.h"
 #include "tests/playtest/playthroughs/steps.h"
@@ -46,11 +47,17 @@ void play_cupcake(Player& player) {
         player.wait(3);
         player.look("batter pours");
     }
+    // The tray's views reach far left on a wide screen, where the wall's shelves hang: none under the corner buttons.
+    const Condition shelves_clear = clear_of_corner_buttons({"Shelf"});
     for (size_t i = 0; i < kCups.size(); ++i) {
         // A liner let go early may land in another cup, and the fourth sends the bar away.
         player.drag("Liner" + std::to_string(i * 5 % 8), kCups[i], shown(kCups[i] + "/Variant"));
+        if (i == 0) player.expect(shelves_clear);
     }
-    for (const std::string& cup : kCups) player.hold("PastryBag", shown(cup + "/FullCup"));
+    for (const std::string& cup : kCups) {
+        player.hold("PastryBag", shown(cup + "/FullCup"));
+        if (cup == kCups.front()) player.expect(shelves_clear);
+    }
     bake_in_oven(player, "CupcakeTray");
     arrive_at_table(player, "Cream");
 
