@@ -65,6 +65,7 @@ void serve(Player& player) {
 }
 
 void bake_in_oven(Player& player) {
+    const MatsWatched mats(0);  // the counter's top, where the tray's mat lies
     visit_moulds(player, "OilSpray", 6);
     visit_moulds(player, "PipingBag", 6);
     expect_whole(player, "AtOven", "DonutTray");
