@@ -37,6 +37,14 @@ void add_room(const DoughKitchen& kitchen) {
     dress_foreground(kitchen, {-by_screen(2.45f, 1.95f), 0, by_screen(-1.15f, -.35f)},
                      {by_screen(2.45f, 1.65f), 0, -1.15f}, 1);
     if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMixerX - 4.3f, 0, -.85f}, {kMixerX + 3.3f, 0, -.85f}, 0);
+    // From 2:1 the views of the bowl and the pan see past their clusters, and a prop more stands at their left, nearer
+    // the side the wider the screen. At their right the mixer's and the oven's views would cut one.
+    if (is_as_wide_as(2)) {
+        const float side = by_screen(4.55f, 3.35f);
+        for (const auto& [prop, place] : {std::pair{jar(.9f, JarFilling::Sweets, 0xFF8FB2), Vec3(-side, 0, 1.5f)},
+                                          {potted_plant(1.2f, 0x7CD0FF), Vec3(kPanX - side, 0, 1.5f)}})
+            add_model(kitchen.root, "Dressing", {place}, Model().stand(prop, at()));
+    }
     add_model(kitchen.root, "Doily", {}, doily(1.5f, 0xFF8F85));
     add_model(kitchen.root, "Mat", {kRight * kPanX}, place_mat({3.8f, 2.5f}, 0xFA5550));
 }

@@ -39,16 +39,17 @@ void dress_counter(Object& stage, Tint mat, float board_reach) {
 
     // The pan's handle reaches back to the left, over nothing taller than the tomatoes, which stand there on a wide
     // screen: only its view reaches far enough to the left to keep them whole. One of about 16:9 has a cup further
-    // back instead, which the board's view on the widest would cut, and a narrower one a small jar in front, by the
-    // stove's corner, where its view still keeps it whole. Nothing stands right behind the place beside the
-    // stove where the tools wait, so that each of them reads by itself: the pot stands beyond it, near enough that the
-    // fryer's view leaves it out.
+    // back instead, which the board's view on the widest would cut, and one down to about 3:2 a small jar beside the
+    // stove, the further left the wider the screen, where the stove's corner hides none of it and its view still keeps
+    // it whole; a narrower one has no room for it there. Nothing stands right behind the place beside the stove where
+    // the tools wait, so that each of them reads by itself: the pot stands beyond it, near enough that the fryer's view
+    // leaves it out.
     if (wide >= .5f) {
         stove.stand(tomato_bowl(.24), at(-1.08, 0, .1));
     } else if (narrow < .05f) {
         stove.stand(cup(.28, 0xB896FF), at(-1.3, 0, .55));
-    } else {
-        stove.stand(jar(.24, JarFilling::Cookies, 0xFF7FA5), at(-.64, 0, .02));
+    } else if (narrow < .65f) {
+        stove.stand(jar(.24, JarFilling::Cookies, 0xFF7FA5), at(-.64f - .2f * ramp(.65f, .4f, narrow), 0, .02));
     }
     stove.stand(utensil_pot(.56, 0xFF9DBE), at(1.6f - .2f * wide, 0, .7));
     // A screen narrower than 16:10 would cut the mat's ends, so there it is a long cloth that runs well past both

@@ -44,6 +44,13 @@ void dress_counter(Object& kitchen) {
     stand(kitchen, jar(1.5f, JarFilling::Honey, 0xFF7FA5), 13.6f, 14.95f);
     stand(kitchen, tin(1.2f, {"Tomato", Emblem::Tomato, 0xFA5550}, kTomatoSauce), -.9f, 14.9f);
     stand(kitchen, flour_bag(1.8f), -28.3f, 14.9f);
+    // Between the pot and the stove, where the views of both see them whole, and the pot passes in front of them.
+    stand(kitchen, potted_plant(1.6f, 0x7CD0FF), -3.9f, 14.9f);
+    stand(kitchen, utensil_pot(1.7f, 0xFF8FB2), -2.4f, 14.95f);
+    // Behind the yeast, left of the bowl by the bottles.
+    stand(kitchen, potted_plant(1.7f, 0xFFD04D), -17.8f, 14.9f);
+    // Right of the bottles: only from 16:9 do their view and the stove's both keep this place whole.
+    if (narrowness(16.f / 9) < .01f) stand(kitchen, fruit_bowl(.6f), -8.8f, 14.6f);
     // Under the bowl and the pan, and as wide as the views of them keep it whole: the narrower the screen, the smaller.
     const Vec2 sifting_mat = glm::mix(Vec2(7.6f, 3.8f), Vec2(5.6f, 3.6f), narrowness(16.f / 9));
     lay(kitchen, place_mat(sifting_mat, 0x52BDF5), {13.1f, kPizzeriaTop, 12.3f});

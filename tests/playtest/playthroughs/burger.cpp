@@ -285,6 +285,7 @@ void admire(Player& player) {
 }
 
 void play_burger(Player& player, const std::string& meat) {
+    const HangingsWatched shelves(HangingsWatched::Windows::Left);
     open_level(player, 9);
     player.expects_hints = true;
     make_buns(player);

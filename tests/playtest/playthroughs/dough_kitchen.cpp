@@ -25,8 +25,8 @@ constexpr float kShadowHeight = .03f;
 
 // The heights of the counters whose mats are watched.
 std::vector<float> watched_counters;
-// How many watches of the windows and the shelves on the walls live.
-int hangings_watched = 0;
+// How many watches of the shelves on the walls live, and how many of them watch the windows too.
+int hangings_watched = 0, windows_watched = 0;
 
 bool lies_on_a_watched_counter(const Object& mat) {
     constexpr float kNear = .05f;
@@ -114,7 +114,8 @@ Condition dressing_uncut(float unit, float margin = 0) {
                     const std::string& name = part->object().name;
                     const bool is_dressing = name == "Dressing" || name == "Foreground" || name == "Treats";
                     const bool is_mat = name == "Mat" && lies_on_a_watched_counter(part->object());
-                    const bool is_hanging = hangings_watched > 0 && (name == "Window" || name == "Shelf");
+                    const bool is_hanging =
+                        (hangings_watched > 0 && name == "Shelf") || (windows_watched > 0 && name == "Window");
                     if (!(is_dressing || is_mat || is_hanging) || !part->is_live()) return false;
                     return cut_by_an_edge(*part, on_screen, unit, inset, is_mat, is_hanging) ||
                            (is_hanging && under_a_corner_button(*part, on_screen));
@@ -206,8 +207,14 @@ Condition clear_of_corner_buttons(std::vector<std::string> names) {
             }};
 }
 
-HangingsWatched::HangingsWatched() { ++hangings_watched; }
-HangingsWatched::~HangingsWatched() { --hangings_watched; }
+HangingsWatched::HangingsWatched(Windows windows) : windows_(windows) {
+    ++hangings_watched;
+    if (windows_ == Windows::Watched) ++windows_watched;
+}
+HangingsWatched::~HangingsWatched() {
+    --hangings_watched;
+    if (windows_ == Windows::Watched) --windows_watched;
+}
 
 void DressingUncut::check() {
     constexpr int kStepsBetweenLooks = 12;

@@ -59,13 +59,18 @@ public:
 Condition clear_of_corner_buttons(std::vector<std::string> names);
 
 // While this lives, the looks above also see that no window or wall shelf of the room is cut by a side or the top of
-// the picture, nor lies under the pause button or the settings button beside it.
+// the picture, nor lies under the pause button or the settings button beside it. With `Windows::Left`, only the
+// shelves: for a room whose windows reach above the picture.
 class HangingsWatched {
 public:
-    HangingsWatched();
+    enum class Windows { Watched, Left };
+    explicit HangingsWatched(Windows windows = Windows::Watched);
     ~HangingsWatched();
     HangingsWatched(const HangingsWatched&) = delete;
     HangingsWatched& operator=(const HangingsWatched&) = delete;
+
+private:
+    Windows windows_;
 };
 
 // Holds each in turn until it has gone.

@@ -48,11 +48,12 @@ void dress_mixing_place(const Stage& stage) {
 void build_bun_making(Object& root) {
     using namespace Burger;
     const StationView mixing = stepped_back({on_counter(1.1f) + kUp * .068f, .315f, 26}, .06f);
-    // The widest screens' views would cut the usual shelves at their sides, and the low views at the tray at their top
-    // wherever they show one: there only one hangs, right of the window beside the dough's rising place, out of the
-    // mixer's view.
-    const bool widest = narrowness(20.f / 9) < .12f;
-    const Stage stage = add_sub_stage(root, mixing, kSkyKitchen, widest ? std::vector{-.4f} : kWallShelves);
+    // The low views at the tray and the oven would cut at their top or sides any shelf they show, so only two hang:
+    // right of the window beside the dough's rising place, out of the mixer's view, and over the mixer, which only the
+    // mixer's views show. On screens of 16:10 or wider the views at the tray and the bowl would cut that one, and only
+    // the first hangs.
+    const std::vector<float> shelves = narrowness(20.f / 9) > .72f ? std::vector{-.4f, .58f} : std::vector{-.4f};
+    const Stage stage = add_sub_stage(root, mixing, kSkyKitchen, shelves);
     dress_mixing_place(stage);
     add_model(root, "Mat", {on_counter(1.09f, .965f) - kUp * kMatThickness}, place_mat({.54f, .23f}, 0x7FDDD0));
 

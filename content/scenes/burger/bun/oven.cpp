@@ -35,13 +35,19 @@ Burger_BakingPan& add_baking_pan(const Stage& stage, Object& tray, Burger_OvenDo
 
 void add_oven_station(const Stage& stage, BunMakingManager& manager) {
     manager.camOvenBake = stage.station({kOvenPlace + Vec3(0, .11f, -.13f), .39f, 17});
-    // On screens wider than about 1.95:1 the views of the tray would cut the props on the left, so only those on the
-    // right stand.
-    if (narrowness(20.f / 9) < .3f) {
-        dress_by_hand(stage, kOvenPlace.x, {{wall_cookie_jar(), .212f, true}, {cup(.0432f, 0xFF9DB5), .266f, false}});
-    } else {
-        dress_station(stage, kOvenPlace.x, .34f, 3);
+    // The tall props stand far enough out that the oven's sides hide no part of them, and the low ones before them. On
+    // screens wider than about 16:10 the views of the mixing place and the tray would cut a pot that far out on the
+    // left, so there only the low bowl stands there, nearer; on those wider than about 1.95:1 the left is left bare.
+    constexpr float kTall = .297f, kLow = .25f;
+    const float narrow = narrowness(20.f / 9);
+    std::vector<WallProp> props{{wall_cookie_jar(), kTall, true}, {cup(.0432f, 0xFF9DB5), kLow, false}};
+    if (narrow >= .65f) {
+        props.push_back({wall_utensil_pot(), -kTall, true});
+        props.push_back({wall_fruit_bowl(), -kLow, false});
+    } else if (narrow >= .3f) {
+        props.push_back({wall_fruit_bowl(), -.266f, false});
     }
+    dress_by_hand(stage, kOvenPlace.x, props);
     const OvenParts oven = add_oven(stage.root, {kOvenPlace}, kOven);
     oven.lamp.intensity = 2.5f;
     oven.lamp.disable();

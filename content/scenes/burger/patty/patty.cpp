@@ -90,22 +90,26 @@ void build_patty_making(Object& root) {
     const Stage stage = add_sub_stage(root, choosing_view(), kMintKitchen, {}, {-.62f, .1f, 1, 2.22f});
     // On the left only a cup, small enough to stand left of the plates' signs and the mincer where the stove's views
     // leave it out. On a screen near 4:3, where the views of the plates and the pans have stepped back, a plant stands
-    // beside it; on the widest, where no place on the left is whole in every view or out of it, the carton and the
-    // honey stand beyond the handle of the pan that the mince balls and the steak go into, where only those screens
-    // show them whole, the honey left of the carton rather than in front of it.
+    // beside it. On the right, on screens narrower than about 1.7:1, a honey jar stands between the signs of the
+    // chicken and the steak, right of the mincer and behind the pan's far rim; on the widest the carton and the honey
+    // stand beyond the handle of the pan that the mince balls and the steak go into, where only those screens show them
+    // whole, the honey left of the carton rather than in front of it.
     constexpr float kMiddle = 1.135f;
     const float narrow = narrowness(20.f / 9);
     std::vector<WallProp> props;
     if (narrow < .105f) {
         props.push_back({carton(.1f), 1.55f - kMiddle, true});
         props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.415f - kMiddle, false});
-    } else if (narrow < .95f) {
-        // Its handle turned away, to keep the cup clear of the cow's sign.
-        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .82f - kMiddle, false});
+    } else if (narrow < .6f) {
         // Wider than about 1.7:1 the views reach past the handle of the pan on the right, and the honey stands there
         // against the wall, the further right the wider the screen, just inside the edge of the pan's view.
-        if (narrow < .6f)
-            props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.405f + .2f * (.6f - narrow) - kMiddle, true});
+        props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.405f + .2f * (.6f - narrow) - kMiddle, true});
+    } else {
+        props.push_back({jar(.06f, JarFilling::Honey, 0xA27BF5), 1.18f - kMiddle, true});
+    }
+    if (narrow < .95f) {
+        // Its handle turned away, to keep the cup clear of the cow's sign.
+        props.push_back({cup(.0432f, 0xFF9DB5).transform(at().turn(-70)), .82f - kMiddle, false});
     } else {
         props.push_back({wall_plant(), .765f - kMiddle, true});
         props.push_back({cup(.0432f, 0xFF9DB5), .81f - kMiddle, false});

@@ -74,7 +74,9 @@ void build_burger(Object& root) {
     manager._fade = add_fade(level).object().require<Fade>();
 
     const StationView wide = stepped_back(kWideView, .08f);
-    const Stage stage = add_stage(level, ui, wide, kDiner, kTableTop);
+    // The close views cut at their top any shelf that they show, and the wide view shows no place beyond them where a
+    // shelf stands whole: the wall hangs none.
+    const Stage stage = add_stage(level, ui, wide, kDiner, kTableTop, {});
     manager.cameraGO = stage.camera;
     manager._particleSimulate = stage.stars;
     manager.camPosInitital = stage.station(wide);
