@@ -62,7 +62,8 @@ void add_room(const DoughKitchen& kitchen) {
     if (is_as_wide_as(20.f / 9)) dress_foreground(kitchen, {kMachineX - 3.6f, 0, -.7f}, {kMachineX + 6, 0, -.7f}, 1);
     dress_foreground(kitchen, {kBagX + .5f - by_screen(3.2f, 2.1f), 0, by_screen(-1.15f, -.6f)},
                      {kBagX + .5f + by_screen(3.2f, 1.9f), 0, -1.15f}, 1);
-    add_model(kitchen.root, "Mat", {{kPanX, 0, -.3f}}, place_mat({6.8f, 3.3f}, 0xFF8FB2));
+    // The tray's mat reaches back only a little past the plate on it, so that its corner stays out of the oven's view.
+    add_model(kitchen.root, "Mat", {{kPanX - .1f, 0, -.5f}}, place_mat({6.8f, 2.9f}, 0xFF8FB2));
     add_model(kitchen.root, "Mat", {{kMachineX + 1.3f, 0, -.4f}}, place_mat({7, 3.6f}, 0xFFC94D));
     add_model(kitchen.root, "Mat", {{kFryerX - 1.5f, 0, -.3f}}, place_mat({7.8f, 3.3f}, 0xFF8FB2));
     add_model(kitchen.root, "Doily", {}, doily(1.45f));

@@ -165,10 +165,10 @@ void add_oven_path(const DoughKitchen& kitchen, Manager& manager) {
     manager.oilSprayPos =
         add_station(kitchen, "AtTray", {{kPanX + .1f, .6f, 0}, 4.4f + 1.3f * narrowness(20.f / 9), 38});
     // The tray waits to the left of the oven, so the view leans that way, and on a narrower screen steps back as well
-    // to keep the tray whole.
-    const float narrow = narrowness(20.f / 9);
+    // to keep the tray whole. A wider screen leans a little less, so that its left edge stops short of the mat.
+    const float narrow = narrowness(20.f / 9), lean = 1.7f - .5f * (1 - narrow);
     manager.camOvenBakingPos = add_station(
-        kitchen, "AtOven", {kOvenView.target - kRight * 1.7f, kOvenView.distance + 1.2f * narrow, kOvenView.pitch});
+        kitchen, "AtOven", {kOvenView.target - kRight * lean, kOvenView.distance + 1.2f * narrow, kOvenView.pitch});
     manager.camInOvenPos = add_station(kitchen, "InOven", {{kCounterOvenX, 1, .6f}, 2.9f, 19});
     // The baked tray and the plate beside it fill a 16:10 picture, so a narrower one steps back.
     manager.camOvenBakedTrayPos =

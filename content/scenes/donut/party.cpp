@@ -48,11 +48,11 @@ void add_table(Object& party) {
     treats.stand(sprinkle_bowl(.48f), at(by_screen(4.9f, 3), 0, by_screen(1.7f, 1.45f, 16.f / 10)));
     treats.stand(strawberry(.42f).transform(at().roll(75)).ground(), at(by_screen(-2.1f, -1.7f), 0, 2.3f).turn(-25));
     if (is_as_wide_as(20.f / 9)) treats.add(balloon_bunch(1.4f), at(-4.1f, 0, .6f));
-    // The gifts stand clear of the open box's lid in the end show: the pink one just right of it, and the yellow one
-    // beyond its left edge. A screen narrower than 16:10 has no room there, nor beside the banner over the plate, so
-    // both stand right of the banner, before the chef, the yellow one a little smaller.
+    // The gifts stand clear of the open box's lid in the end show. A screen narrower than 16:10 has room for both right
+    // of the banner over the plate, before the chef, the yellow one a little smaller. From 16:10 up the sprinkle bowl
+    // takes that place, and left of the box the yellow one would stand behind the strawberries while the donuts are
+    // decorated, so only the pink one stays, just right of the lid.
     if (narrowness(16.f / 10) < .01f) {
-        treats.stand(gift(.72f, 0xFFD957, 0x5FC6FA), at(-4.2f, 0, 2.4f).turn(-20));
         treats.stand(gift(.66f, 0xFF9DBE, 0xFFF3A8), at(by_screen(3.75f, 2.5f), 0, 2.7f).turn(25));
     } else {
         treats.stand(gift(.62f, 0xFF9DBE, 0xFFF3A8), at(2.95f, 0, 2.45f).turn(25));

@@ -67,7 +67,11 @@ void serve(Player& player) {
 void bake_in_oven(Player& player) {
     visit_moulds(player, "OilSpray", 6);
     visit_moulds(player, "PipingBag", 6);
-    expect_whole(player, "AtOven", "DonutTray");
+    {
+        // The oven's view leans towards the tray, and stops short of the mat behind it on the counter's top.
+        const MatsWatched mats(0);
+        expect_whole(player, "AtOven", "DonutTray");
+    }
     player.swipe("OvenDoor", -kUpward, door_swung(player, 1));
     player.swipe("DonutTray", kUpward, player.heard("MuffinDonutTrayInAnimDone"));
     player.swipe("OvenDoor", kUpward, door_swung(player, 2));
