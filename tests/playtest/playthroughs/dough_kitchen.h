@@ -55,9 +55,6 @@ public:
     MatsWatched& operator=(const MatsWatched&) = delete;
 };
 
-// No model of those named `names` has a corner under the pause button or the settings button beside it.
-Condition clear_of_corner_buttons(std::vector<std::string> names);
-
 // While this lives, the looks above also see that no window or wall shelf of the room is cut by a side or the top of
 // the picture, nor lies under the pause button or the settings button beside it. With `Windows::Left`, only the
 // shelves: for a room whose windows reach above the picture.
